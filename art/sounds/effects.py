@@ -26,7 +26,7 @@ def _horn(seconds, *bends):
 def rocket_launch():
     """Lists play it on a tap too, so it is no more than a pop and a quick fizz."""
     fizz = whoosh(0.28, 700, 2600, 4200, peak=0.15)
-    return layer(0.5 * snap(0.015, 1500, 7000), 0.8 * thump(0.11, 420, 130), 0.9 * fizz, 0.3 * bubble(0.2, 450, 1500))
+    return layer(0.5 * snap(0.015, 1500, 7000), 0.5 * thump(0.11, 520, 170), 0.9 * fizz, 0.3 * bubble(0.2, 450, 1500))
 
 
 def rocket_explosion():
@@ -35,7 +35,7 @@ def rocket_explosion():
 
 
 def rider_bump():
-    knock = layer(0.8 * snap(0.04, 700, 5000), thump(0.2, 280, 85), 0.7 * modes(290, 0.25, PLATE))
+    knock = layer(0.8 * snap(0.04, 700, 5000), 0.7 * thump(0.2, 300, 95, 4), 0.9 * modes(290, 0.25, PLATE))
     return roomy(layer(knock, late(0.05, 0.25 * _tyre_squeal(0.3, 1350, 1050))))
 
 
@@ -79,7 +79,7 @@ def shield_break():
 
 def boss_cannon():
     tube = struck(swept(noise(0.3), (160, 420), 14, band=True), 0.002, 28)
-    shot = layer(0.7 * snap(0.03, 700, 5000), thump(0.35, 280, 62, 4), 0.7 * blast(0.45, 3000, 200), tube)
+    shot = layer(0.7 * snap(0.03, 700, 5000), 0.7 * thump(0.35, 300, 70, 6), blast(0.45, 4500, 300), tube)
     return roomy(layer(shot, late(0.14, 0.12 * slide_whistle(0.65, 1700, 1500, 900))), 0.6)
 
 
@@ -95,7 +95,7 @@ def helicopter_gun():
 def helicopter_rotor():
     """Every part fits a whole number of times into the loop."""
     seconds, blades = 2, 24
-    slaps = [layer(0.7 * thump(0.09, 170, 70), faded(snap(0.1, 250, 1900, blade), 0.004, 0.01))
+    slaps = [layer(0.35 * thump(0.09, 190, 80, 5), faded(snap(0.1, 220, 1500, blade), 0.004, 0.01))
              * (0.75 if blade % 2 else 1) for blade in range(blades)]
     # Silence after the engine's drone lets the filter ring on, over the start of the loop.
     drone = bandpass(layer(0.5 * noise(seconds), 0.05 * saw(glide(seconds, 96)), silence(seconds + 0.1)), 120, 1100)

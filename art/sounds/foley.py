@@ -67,4 +67,4 @@ def scrap(seconds, count):
 
 def gunshot(seconds, brightness, pitch, seed=0):
     crack = snap(0.025, 1500, 9000, seed)
-    return layer(0.8 * crack, blast(seconds, brightness, 400), 0.7 * thump(seconds * 0.7, 3 * pitch, pitch))
+    return layer(0.8 * crack, blast(seconds, brightness, 400), 0.5 * thump(seconds * 0.7, 3 * pitch, pitch))

@@ -46,9 +46,9 @@ def _pad(_, chord, seconds):
 
 
 def _drums(song):
-    song.track(-5).beat(0, END, "X.....x.X.x.....|X.....x.X....x..", band.kick())
-    song.track(-7.5, room=0.3).beat(0, END, "....X..o....X...|....X.X..o..X..o", band.snare(0.19))
-    hats = song.track(-16, pan=0.3)
+    song.track(-6.5).beat(0, END, "X.....x.X.x.....|X.....x.X....x..", band.kick())
+    song.track(-6, room=0.3).beat(0, END, "....X..o....X...|....X.X..o..X..o", band.snare(0.19))
+    hats = song.track(-14, pan=0.3)
     hats.beat(0, END, "X.x.X.xoX.x.X.xo|X.x.X.xoX.x.X...", band.cymbal(0.07, 7000))
     hats.beat(0, END, "................|..............x.", band.cymbal(0.3, 6000))
     song.track(-19, pan=-0.5).beat(SECOND_VERSE, END - SECOND_VERSE, "xoXo", band.shaker())
@@ -60,8 +60,8 @@ def _drums(song):
 
 
 def _backing(song):
-    bass = song.track(-4, effect=lambda sound: lowpass(driven(sound, 1.6), 2200))
-    guitar, organ = song.track(-9, pan=0.6, room=0.25), song.track(-11, pan=-0.6, room=0.4)
+    bass = song.track(-5.5, effect=lambda sound: lowpass(driven(sound, 1.6), 2200))
+    guitar, organ = song.track(-7.5, pan=0.6, room=0.25), song.track(-11, pan=-0.6, room=0.4)
     for bar, chords in SECTIONS:
         bass.accompany(bar, chords, "1--1..5-1-8..53-|1--1..5-1-.35-8.", _bass_note)
         guitar.accompany(bar, chords, "..X-.xX-.xX-.xXx", _chop)

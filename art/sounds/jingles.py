@@ -48,8 +48,8 @@ def rocket_pickup():
 def shield_up():
     field = sum(saw(vibrato(hertz(note) * glide(0.9, 0.5, 1, 1, 1), 14, 0.012)) for note in pitches("D4 A4 E5"))
     bloom = swelled(swept(field, (400, 4500, 1500), 4), 0.35)
-    return roomy(layer(0.5 * bubble(0.12, 220, 700), bloom, late(0.26, 0.35 * _arpeggio(chime, "A5 D6 E6 A6", 0.05, 0.6))),
-                 0.8, 0.35)
+    glint = 0.35 * _arpeggio(chime, "A5 D6 E6 A6", 0.05, 0.6)
+    return roomy(layer(0.5 * bubble(0.12, 220, 700), bloom, late(0.26, glint)), 0.8, 0.35)
 
 
 def victory_fanfare():

@@ -10,11 +10,12 @@ from scipy import ndimage
 
 from synth import RATE, faded, gain, highpass, samples
 
-EFFECT_LOUDNESS_DB = -13
-LOOP_LOUDNESS_DB = -14.5
-CEILING_DB = -2  # Leaves room for the overshoot that the encoder adds.
+EFFECT_LOUDNESS_DB = -14
+LOOP_LOUDNESS_DB = -15
+CEILING_DB = -2.5  # Leaves room for the overshoot that the encoder adds.
 SILENCE_DB = -54
 RUMBLE_EDGE_HZ = 35
+PHONE_EDGE_HZ = 400
 VORBIS_QUALITY = 4
 VORBIS_SERIAL = 1  # The encoder otherwise picks a random one, and no two builds would be alike.
 FULL_SCALE = 32767
@@ -22,7 +23,7 @@ FULL_SCALE = 32767
 
 def _power(audio):
     """The power heard in each tenth of a second: deep bass counts less and presence more."""
-    weighted = highpass(audio, 90, 1) + 0.5 * highpass(audio, 1500, 1)
+    weighted = highpass(audio, 140, 1) + 0.5 * highpass(audio, 1500, 1)
     return ndimage.uniform_filter1d((weighted**2).mean(axis=0), samples(0.1), mode="constant")
 
 
@@ -54,8 +55,19 @@ def _levelled(audio, measure, target, window, edges):
     return result
 
 
+def _voiced_for_phones(audio):
+    """Less of the bass that a small speaker cannot play, which would only use up the headroom."""
+    return highpass(0.4 * audio + 0.6 * highpass(audio, PHONE_EDGE_HZ, 1), RUMBLE_EDGE_HZ)
+
+
+def _compressed(sound):
+    """The sound with its tail lifted by up to 7 dB, so that it is still heard over the music."""
+    power = ndimage.gaussian_filter1d(sound**2, samples(0.012))
+    return sound * np.maximum(power / power.max(), 0.01) ** -0.175
+
+
 def master_effect(sound):
-    sound = highpass(sound, RUMBLE_EDGE_HZ)
+    sound = _compressed(_voiced_for_phones(sound))
     sound = _levelled(sound[np.newaxis], punch, EFFECT_LOUDNESS_DB, 0.003, "nearest")[0]
     end = np.flatnonzero(np.abs(sound) > gain(SILENCE_DB))[-1]
     return faded(sound[:end], 0.0005, 0.01)[np.newaxis]

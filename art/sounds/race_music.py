@@ -51,7 +51,7 @@ def _pad(_, chord, seconds):
 
 
 def _drums(song):
-    kick, snare = song.track(-4), song.track(-4.5, room=0.35)
+    kick, snare = song.track(-6), song.track(-4.5, room=0.35)
     kick.beat(RIFF, CLIMB, "X.....X.X.......|X.....X.X.X.....", band.kick())
     kick.beat(CLIMB, CHORUS - CLIMB, "X...", band.kick())
     kick.beat(CHORUS, END - CHORUS, "X.x...X.X.x...x.", band.kick())
@@ -67,8 +67,8 @@ def _drums(song):
 
 
 def _backing(song):
-    bass = song.track(-4.5, effect=lambda sound: lowpass(driven(sound, 2.5), 2500))
-    guitars = [song.track(-5.5, pan, 0.1, partial(band.amplifier, drive=22)) for pan in (-0.85, 0.85)]
+    bass = song.track(-6.5, effect=lambda sound: lowpass(driven(sound, 2.5), 2500))
+    guitars = [song.track(-5, pan, 0.1, partial(band.amplifier, drive=22)) for pan in (-0.85, 0.85)]
     organ = song.track(-11, pan=-0.3, room=0.4)
     for bar, chords, rhythm in SECTIONS:
         bass.accompany(bar, chords, "X-", _bass_note)

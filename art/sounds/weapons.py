@@ -17,7 +17,7 @@ def _clack(pitch):
 
 def fist():
     knuckles = run(0.011, [0.6 * snap(0.02, 1500, 6000), snap(0.09, 600, 3500)])
-    return _swing(0.07, 1900, knuckles, thump(0.18, 290, 75, 4))
+    return _swing(0.07, 1900, 1.3 * knuckles, 0.7 * snap(0.14, 280, 1100), 0.7 * thump(0.18, 340, 90, 5))
 
 
 def bat():
@@ -44,7 +44,7 @@ def broom():
 
 
 def giant_mallet():
-    return _swing(0.2, 750, 0.6 * snap(0.05, 600, 4000), thump(0.4, 210, 50, 4), 1.1 * modes(235, 0.3, WOOD),
+    return _swing(0.2, 750, snap(0.08, 500, 4000), 0.6 * thump(0.4, 230, 60, 6), 1.3 * modes(265, 0.3, WOOD),
                   late(0.06, 0.5 * boing(0.6, 150, 290)))
 
 
