@@ -14,7 +14,6 @@ RESOURCES = Path(__file__).resolve().parents[3] / "assets/Game/Resources"
 
 # Blender is right-handed with z up, so this is a mirror: faces change their winding.
 TO_BLENDER = Matrix(((-1, 0, 0), (0, 0, -1), (0, 1, 0)))
-SMOOTH_DEGREES = 41
 OCCLUSION_RAYS = 32
 OCCLUSION_STRENGTH = 0.55
 
@@ -75,8 +74,8 @@ def make_mesh(part, occlusion):
     mesh.from_pydata([TO_BLENDER @ (point - part.pivot) for point in part.points], [], [face[::-1] for face in part.faces])
     mesh.materials.append(bpy.data.materials.get(part.material) or bpy.data.materials.new(part.material))
     mesh.polygons.foreach_set("use_smooth", [True] * len(mesh.polygons))
-    mesh.use_auto_smooth, mesh.auto_smooth_angle = True, math.radians(SMOOTH_DEGREES)
-    mesh.calc_normals_split()
+    mesh.use_auto_smooth, mesh.auto_smooth_angle = True, math.radians(part.smooth_degrees)
+    weigh_normals_by_area(mesh)
     normals = [TO_BLENDER.transposed() @ corner.normal for corner in mesh.loops]
     colors = mesh.color_attributes.new("Color", "BYTE_COLOR", "CORNER")
     for face, color in zip(mesh.polygons, part.colors):
@@ -86,6 +85,18 @@ def make_mesh(part, occlusion):
     mesh.color_attributes.active_color = colors
     mesh.color_attributes.render_color_index = 0
     return mesh
+
+
+def weigh_normals_by_area(mesh):
+    """Keeps large faces flat and leaves the rounding to their bevels."""
+    mesh.calc_normals_split()
+    fans = [(corner.vertex_index, corner.normal.to_tuple(3)) for corner in mesh.loops]
+    sums = {fan: Vector() for fan in fans}
+    for face in mesh.polygons:
+        for corner in face.loop_indices:
+            sums[fans[corner]] += face.normal * face.area
+    mesh.normals_split_custom_set([sums[fan].normalized() for fan in fans])
+    mesh.calc_normals_split()
 
 
 class Occlusion:

@@ -8,6 +8,8 @@ from mathutils import Euler, Matrix, Vector
 
 # Pieces smaller than this cannot be made out where the far mesh is shown.
 FAR_SMALLEST_PIECE_METRES = 0.3
+# Edges that bend less are shaded round. A bevel's 45 degrees are among them.
+SMOOTH_DEGREES = 50
 
 
 def placement(at=(0, 0, 0), turn=(0, 0, 0), scale=1):
@@ -33,14 +35,17 @@ class Part:
 
     def __init__(self, name, pivot=(0, 0, 0), material="Solid", far=False):
         self.name, self.pivot, self.material, self.far = name, Vector(pivot), material, far
+        self.smooth_degrees, self.far_smallest = SMOOTH_DEGREES, FAR_SMALLEST_PIECE_METRES
         self.children = []
         self.points, self.faces, self.colors = [], [], []
         self._space = Matrix.Identity(4)
 
     def part(self, name, pivot=(0, 0, 0), material=None):
         """Adds a child node; left without shapes, it is a marker."""
-        self.children.append(Part(name, pivot, material or self.material, self.far))
-        return self.children[-1]
+        child = Part(name, pivot, material or self.material, self.far)
+        child.smooth_degrees, child.far_smallest = self.smooth_degrees, self.far_smallest
+        self.children.append(child)
+        return child
 
     def walk(self):
         yield self
@@ -122,7 +127,7 @@ class Part:
     def polygons(self, points, faces, color):
         """Raw faces, each clockwise as seen from its front."""
         placed = [self._space @ Vector(point) for point in points]
-        if self.far and max(max(axis) - min(axis) for axis in zip(*placed)) < FAR_SMALLEST_PIECE_METRES:
+        if self.far and max(max(axis) - min(axis) for axis in zip(*placed)) < self.far_smallest:
             return
         first = len(self.points)
         self.points += placed
