@@ -1,9 +1,12 @@
 """Turns parts into Blender objects, bakes their occlusion and writes them as glTF."""
 
 import math
+from itertools import repeat
 from pathlib import Path
 
 import bpy
+import numpy
+from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
 from mathutils import Matrix, Vector
 from mathutils.bvhtree import BVHTree
 
@@ -48,11 +51,20 @@ def assemble(make, far=False, reach=0.35, grounded=True):
 def write(name, **options):
     path = RESOURCES / "Models" / f"{name}.glb"
     path.parent.mkdir(parents=True, exist_ok=True)
+    PrimitiveCreator._PrimitiveCreator__get_color_attribute = read_corner_colors
     bpy.ops.export_scene.gltf(filepath=str(path), export_image_format="NONE", **options)
     meshes = [thing for thing in bpy.data.objects if thing.type == "MESH"]
     near, far = (sum(len(face.vertices) - 2 for thing in meshes if thing.name.endswith(".far") == is_far
                      for face in thing.data.polygons) for is_far in (False, True))
     print(f"made {name}: {near} triangles" + (f", {far} from afar" if far else ""))
+
+
+def read_corner_colors(creator, attribute):
+    """Stands in for a step of Blender 3.4's exporter, which looks corner colours up by vertex and so scrambles them."""
+    colors = numpy.empty(len(creator.blender_mesh.loops) * 4, numpy.float32)
+    creator.blender_mesh.color_attributes[0].data.foreach_get("color", colors)
+    for channel in range(4):
+        creator.dots[f"{attribute['gltf_attribute_name']}{channel}"] = colors[channel::4]
 
 
 def clear_scene():
@@ -78,9 +90,9 @@ def make_mesh(part, occlusion):
     weigh_normals_by_area(mesh)
     normals = [TO_BLENDER.transposed() @ corner.normal for corner in mesh.loops]
     colors = mesh.color_attributes.new("Color", "BYTE_COLOR", "CORNER")
-    for face, color in zip(mesh.polygons, part.colors):
-        for corner in face.loop_indices:
-            hidden = occlusion.at(part.points[mesh.loops[corner].vertex_index], normals[corner])
+    for face, paint in zip(mesh.polygons, part.colors):
+        for corner, color in zip(face.loop_indices, reversed(paint) if isinstance(paint, list) else repeat(paint)):
+            hidden = part.takes_occlusion and occlusion.at(part.points[mesh.loops[corner].vertex_index], normals[corner])
             colors.data[corner].color_srgb = palette.shade(color, hidden * OCCLUSION_STRENGTH * color[3])
     mesh.color_attributes.active_color = colors
     mesh.color_attributes.render_color_index = 0

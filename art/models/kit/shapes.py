@@ -27,16 +27,24 @@ def arc(radius, start, end, steps, centre=(0, 0)):
     return [(centre[0] + radius * math.cos(angle), centre[1] + radius * math.sin(angle)) for angle in angles]
 
 
+class Blend:
+    """A colour that is worked out for each corner, from its place, and so runs smoothly across faces."""
+
+    def __init__(self, color_at):
+        self.color_at = color_at
+
+
 class Part:
     """One node of a model. Shapes are given in the model's space, wherever the node's pivot is.
 
-    A colour is a palette entry, or a function from a face's centre to one.
+    A colour is a palette entry, a function from a face's centre to one, or a Blend.
     """
 
     def __init__(self, name, pivot=(0, 0, 0), material="Solid", far=False):
         self.name, self.pivot, self.material, self.far = name, Vector(pivot), material, far
         self.smooth_degrees, self.far_smallest = SMOOTH_DEGREES, FAR_SMALLEST_PIECE_METRES
         self.children = []
+        self.takes_occlusion = True
         self.points, self.faces, self.colors = [], [], []
         self._space = Matrix.Identity(4)
 
@@ -46,6 +54,10 @@ class Part:
         child.smooth_degrees, child.far_smallest = self.smooth_degrees, self.far_smallest
         self.children.append(child)
         return child
+
+    @property
+    def mirrored(self):
+        return self._space.is_negative
 
     def walk(self):
         yield self
@@ -132,9 +144,13 @@ class Part:
         first = len(self.points)
         self.points += placed
         for face in faces:
-            self.faces.append([first + i for i in (face[::-1] if self._space.is_negative else face)])
-            centre = sum((Vector(points[i]) for i in face), Vector()) / len(face)
-            self.colors.append(color(centre) if callable(color) else color)
+            face = face[::-1] if self.mirrored else face
+            self.faces.append([first + i for i in face])
+            corners = [Vector(points[i]) for i in face]
+            if isinstance(color, Blend):
+                self.colors.append([color.color_at(corner) for corner in corners])
+            else:
+                self.colors.append(color(sum(corners, Vector()) / len(face)) if callable(color) else color)
 
     def _sides(self, sides):
         return max(min(sides, 4), sides * 6 // 10) if self.far else sides
