@@ -1,0 +1,1 @@
+"""What the themes, the things on the road and the garages share."""
