@@ -116,9 +116,9 @@ def twinkle(x, y, radius=10):
 
 
 def lettering(letters, height, top, bottom):
-    """Block letters about `height` tall that stand out of the page, their face running from `top` to `bottom`."""
+    """Centred block letters about `height` tall that stand out of the page, their face running from `top` to `bottom`."""
     depth, pen = height * 0.11, height * 0.075 + 1
     block = join(letters.at(0, depth * step / 4) for step in range(5))
-    face = blend(box(0, 0, 2000, height * 1.4) & letters, top, top, bottom, bottom)
+    face = blend(box(0, 0, 2000, height * 1.8) & letters, top, top, top, bottom, bottom, bottom)
     rim = flat(letters - letters.at(height * 0.015, height * 0.04), WHITE, 0.75)
-    return flat(block.grown(pen), OUTLINE) + flat(block, mix(shade(shade(bottom)), OUTLINE, 0.15)) + face + rim
+    return flat(block.grown(pen), OUTLINE) + flat(block, mix(shade(shade(bottom)), OUTLINE, 0.42)) + face + rim

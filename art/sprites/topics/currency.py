@@ -1,8 +1,6 @@
 """Coins, gems and flags: single, heaped, and at the sizes at which the screens show them."""
 from draw import *
 
-BOLT = path("M14 -44L-28 6H-4L-14 44 28 -10H4", 3)
-
 
 def coin():
     face, emblem = circle(0, -1, 31), star(5, 19, 10, 3)
@@ -24,7 +22,7 @@ def flag_pole():
 
 def flag():
     pennant = path("M-28 -35C-6 -46 14 -24 44 -32L28 -8 44 16C14 24 -6 2 -28 13", 2)
-    return solid(pennant, RED) + flat(BOLT.at(-2, -12, 0.42, 8)) + flag_pole()
+    return solid(pennant, RED) + stroke("M-15 -24L-4 -13 -15 -3M2 -22L13 -10 2 0", 6.5, "#ffe14d") + flag_pole()
 
 
 def coin_stack(count):
@@ -43,8 +41,7 @@ def gem_pile():
 
 
 def flag_pile():
-    return (flag().at(-6, -13, 0.66, -26) + flag().at(10, -2, 0.68, 0) + flag().at(15, 19, 0.66, 26)
-            + solid(circle(-18, 34, 9), AMBER, 3))
+    return flag().at(16, -15, 0.62, 4) + flag().at(1, -1, 0.62, -2) + flag().at(-14, 14, 0.62, -8)
 
 
 def coin_bag():

@@ -54,7 +54,7 @@ def race_fill(colour):
 
 
 def ribbon(colour):
-    tail = solid(path("M110 -22H182L164 12 182 46H110", 2), shade(colour)) + flat(path("M110 26H142L110 48"), OUTLINE)
+    tail = solid(path("M110 -22H182L164 12 182 46H110", 2), shade(colour)) + flat(path("M104 26H144L110 50H104"), OUTLINE)
     band = solid(box(0, -10, 284, 80, 12), colour, 9)
     return tail.mirrored() + band + fade(box(0, -28, 264, 26, 7), 0.3, 0.1)
 
