@@ -1,0 +1,1 @@
+"""The parts that the motorcycles are put together from."""
