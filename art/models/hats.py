@@ -12,7 +12,7 @@ WORN = {"at": (0, 0, -0.015), "turn": (-16, 0, 0)}
 
 
 def dome(part, color):
-    part.lathe(arc(DOME_RADIUS, 0, 90, 2 if part.far else 4), (0, -0.02, 0), color, 12, scale=(1, 0.85, 1))
+    part.lathe(arc(DOME_RADIUS, 0, 90, 3 if part.far else 4), (0, -0.02, 0), color, 12, scale=(1, 0.85, 1))
 
 
 def rim(part, color):
@@ -25,7 +25,7 @@ def helmet(part):
     with part.placed(**WORN):
         dome(part, WHITE)
         rim(part, INK)
-        stripe = [(z, y * 0.85 - 0.02) for z, y in arc(DOME_RADIUS + 0.004, 0, 180, 4 if part.far else 8)]
+        stripe = [(z, y * 0.85 - 0.02) for z, y in arc(DOME_RADIUS + 0.004, 0, 180, 6 if part.far else 8)]
         part.prism(stripe, 0.13, RED, bevel=0)
         for _ in part.both_sides():
             part.lathe([(0.09, -0.04), (0.085, 0.04), (0.062, 0.045)], (0.1, 0.075, 0.26), lambda centre: CYAN if centre.y > 0.044 else AMBER, 8, turn=(68, 18, 0))
@@ -42,14 +42,14 @@ def viking(part):
 
 def cowboy(part):
     around = circle(8 if part.far else 14)
-    rings = [(0.26, -0.02, 0), (0.46, -0.01, 0.13), (0.46, 0.02, 0.13), (0.27, 0.02, 0), (0.255, 0.09, 0), (0.21, 0.3, 0.04), (0.12, 0.27, 0)]
+    rings = [(0.26, -0.02, 0), (0.46, -0.01, 0.13), (0.46, 0.02, 0.13), (0.295, 0.02, 0), (0.275, 0.09, 0), (0.23, 0.3, 0.04), (0.12, 0.27, 0)]
     with part.placed(**WORN):
         part.loft([[(radius * c, y + curl * c * c, radius * s * 1.06) for c, s in around] for radius, y, curl in (rings[1::2] if part.far else rings)],
-                  lambda centre: RED if 0.04 < centre.y < 0.07 and centre.xz.length < 0.3 else WOOD)
+                  lambda centre: RED if 0.04 < centre.y < 0.07 and centre.xz.length < 0.32 and not part.far else WOOD)
 
 
 def tophat(part):
-    profile = [(0.39, -0.01), (0.39, 0.025), (0.255, 0.025), (0.255, 0.14), (0.3, 0.44)]
+    profile = [(0.39, -0.01), (0.39, 0.025), (0.275, 0.025), (0.265, 0.14), (0.31, 0.44)]
     with part.placed(**WORN):
         part.lathe(profile, (0, 0, 0), lambda centre: PINK if 0.05 < centre.y < 0.14 else INK, 12, turn=(0, 0, 6))
 

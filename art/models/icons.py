@@ -1,5 +1,7 @@
 """The garage's pictures of the motorcycles and weapons, outlined in ink like the other icons."""
 
+import math
+
 import numpy
 from PIL import Image
 from scipy.ndimage import distance_transform_edt
@@ -14,8 +16,12 @@ from weapons import WEAPONS
 ICON_PIXELS = 256
 OUTLINE_PIXELS = 6
 OVERSAMPLING = 2
-# The camera's roll lays a weapon along the icon's diagonal.
-MOTORCYCLE_VIEW, WEAPON_VIEW = (14, -122, 0), (18, -108, -36)
+MOTORCYCLE_VIEW, WEAPON_VIEW = (14, -122, 0), (14, -110, 0)
+LIGHT = (0.65, 0.7, 0.2)
+# Lays a weapon along the icon's diagonal.
+WEAPON_TILT_DEGREES = -40
+# Shows the side of a head that would be seen end on.
+WEAPON_ROLL_DEGREES = {"mallet": 80}
 
 
 def outlined(picture):
@@ -27,7 +33,7 @@ def outlined(picture):
 
 def save_icon(name, view):
     path = RESOURCES / "UI/game" / f"{name}.png"
-    portrait(path, (ICON_PIXELS * OVERSAMPLING,) * 2, view, margin=1.1)
+    portrait(path, (ICON_PIXELS * OVERSAMPLING,) * 2, view, margin=1.1, light=LIGHT)
     outlined(Image.open(path)).reduce(OVERSAMPLING).save(path, optimize=True)
     print(f"made {name}")
 
@@ -37,5 +43,7 @@ def build():
         assemble(make)
         save_icon(f"motor_{make.__name__}", MOTORCYCLE_VIEW)
     for make in WEAPONS:
-        assemble(single_mesh(make), reach=OCCLUSION_REACH_METRES, grounded=False)
+        weapon = assemble(single_mesh(make), reach=OCCLUSION_REACH_METRES, grounded=False)[make.__name__]
+        weapon.rotation_mode = "YXZ"
+        weapon.rotation_euler = math.radians(WEAPON_TILT_DEGREES), math.radians(WEAPON_ROLL_DEGREES.get(make.__name__, 0)), 0
         save_icon(f"weapon_{make.__name__}", WEAPON_VIEW)

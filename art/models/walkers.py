@@ -26,17 +26,17 @@ def limbs(skin, sleeves, legs, hands, shoes):
     for side in skin.both_sides():
         (upper, fore, hand), (thigh, calf, foot) = sided(side, ARM), sided(side, LEG)
         with skin.bound(upper, fore):
-            skin.tube([(0.17, 1.25, 0), ELBOW, HAND], [0.095, 0.075, 0.055], lambda centre: sleeves[centre.y < ELBOW[1]], 5)
+            skin.tube([(0.2, 1.24, 0), ELBOW, HAND], [0.12, 0.1, 0.07], lambda centre: sleeves[centre.y < ELBOW[1]], 5)
         with skin.bound(hand):
-            skin.ball(0.095, HAND, hands, 5)
+            skin.ball(0.12, HAND, hands, 5)
         with skin.bound(thigh, calf):
-            skin.tube([HIP, KNEE, ANKLE], [0.125, 0.095, 0.065], lambda centre: legs[centre.y < KNEE[1]], 5)
+            skin.tube([HIP, KNEE, ANKLE], [0.15, 0.12, 0.085], lambda centre: legs[centre.y < KNEE[1]], 5)
         with skin.bound(foot):
             skin.box((0.19, 0.13, 0.32), (ANKLE[0], 0.065, 0.06), shoes, 0, top=(0.75, 0.7))
 
 
-def head_of(skin, color=SKIN):
-    head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, color, sides=9)
+def head_of(skin, hair, color=SKIN):
+    head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, color, hair, sides=10)
     head.nose(0.055)
     return head
 
@@ -50,23 +50,23 @@ def tourist(skin):
         skin.box((0.24, 0.15, 0.1), (0, 1.04, 0.29), INK, 0)
         skin.lathe([(0.06, 0), (0.06, 0.08)], (0, 1.04, 0.33), lambda centre: CYAN if centre.y > 0.07 else CHROME, 6, turn=(90, 0, 0))
     with skin.bound("Head"):
-        head = head_of(skin)
+        head = head_of(skin, WOOD)
         for _ in skin.both_sides():
             head.paint(oval((20, 7), 20, 13), NIGHT, 2)
         head.paint([(-22, -24), (22, -24), (12, -38), (-12, -38)], WHITE)
-        hat = [(0.44, 0.1), (0.25, 0.16), (0.24, 0.22), (0.19, 0.33)]
+        hat = [(0.46, 0.1), (0.27, 0.16), (0.255, 0.22), (0.2, 0.34)]
         skin.lathe(hat, HEAD_CENTRE, lambda centre: ORANGE if 0.16 < centre.y < 0.22 else CREAM, 9, turn=(-12, 0, 0))
 
 
 def granny(skin):
-    """A red coat, a bun, round glasses and a handbag."""
-    torso(skin, [(0.38, 0.4), (0.36, 0.48), (0.26, 0.84), (0.28, 1.08), (0.27, 1.2), (0.14, 1.33)], lambda centre: RED if 0.48 < centre.y < 1.2 else WHITE)
-    limbs(skin, (RED, RED), (RED, CREAM), SKIN, INK)
+    """A red cardigan, a bun, round glasses and a handbag."""
+    torso(skin, [(0.38, 0.4), (0.36, 0.48), (0.27, 0.8), (0.29, 1.05), (0.27, 1.2), (0.14, 1.33)], lambda centre: ORANGE if 0.48 < centre.y < 0.8 else RED if centre.y < 1.2 else CREAM)
+    limbs(skin, (RED, RED), (ORANGE, CREAM), SKIN, INK)
     with skin.bound("R Hand"):
-        skin.box((0.13, 0.24, 0.34), (HAND[0] + 0.05, 0.55, HAND[2]), ORANGE, 0, top=(0.5, 0.7))
+        skin.box((0.13, 0.24, 0.34), (HAND[0] + 0.05, 0.55, HAND[2]), VIOLET, 0, top=(0.5, 0.7))
     with skin.bound("Head"):
-        head, silver = head_of(skin), tint(VIOLET, 0.75)
-        head.hair(silver)
+        silver = tint(VIOLET, 0.75)
+        head = head_of(skin, silver)
         skin.ball(0.14, head.at(180, 62, 1.35), silver, 6)
         for _ in skin.both_sides():
             head.paint(oval((21, 5), 19, 19), VIOLET)
@@ -82,11 +82,11 @@ def worker(skin):
     tan = mix(SKIN, LEATHER, 0.5)
     limbs(skin, (ORANGE, tan), (BLUE, BLUE), CREAM, LEATHER)
     with skin.bound("Head"):
-        head = head_of(skin, tan)
+        head = head_of(skin, RUBBER, tan)
         head.eyes(NIGHT, frown=4)
         for _ in skin.both_sides():
             head.paint([(0, -17), (20, -17), (33, -36), (0, -30)], NIGHT, 2)
-        skin.lathe([(0.35, 0.11), (0.27, 0.15), (0.22, 0.28), (0.08, 0.35)], HEAD_CENTRE, AMBER, 9, turn=(-14, 0, 0))
+        skin.lathe([(0.37, 0.1), (0.29, 0.14), (0.23, 0.28), (0.08, 0.36)], HEAD_CENTRE, AMBER, 9, turn=(-14, 0, 0))
 
 
 def idle(angle):

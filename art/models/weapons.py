@@ -27,10 +27,10 @@ def bat(part):
 
 def pan(part):
     """Still with the egg in it."""
-    turned(part, [(0.03, -0.18), (0.052, -0.13), (0.042, 0.22), (0.026, 0.23), (0.026, 0.42)], bands(RED, (0.22, CHROME)), 6)
+    turned(part, [(0.03, -0.18), (0.052, -0.13), (0.042, 0.22), (0.026, 0.23), (0.026, 0.385)], bands(RED, (0.22, CHROME)), 6)
     with part.placed((0, 0, 0.66), turn=(0, 0, -90)):
         dish = [(0.23, -0.05), (0.3, 0.05), (0.27, 0.05), (0.22, -0.02)]
-        part.lathe(dish, (0, 0, 0), lambda centre: CHROME if centre.y > 0.04 else SLATE if -0.04 < centre.y < 0.01 and centre.xz.length > 0.1 else INK, 14)
+        part.lathe(dish, (0, 0, 0), lambda centre: CHROME if centre.y > 0.04 else STEEL if -0.04 < centre.y < 0.01 and centre.xz.length > 0.1 else INK, 18)
         part.lathe([(0.15, -0.02), (0.135, 0)], (0.01, 0, 0), WHITE, 9, scale=(1, 1, 1.15))
         part.ball((0.07, 0.045, 0.07), (0.03, 0, 0.02), AMBER, 8)
     trail(part, 0.36, 0.96)
@@ -64,8 +64,9 @@ def mallet(part):
 
 def fist(part):
     """A boxing glove, which stands for bare hands in the garage."""
-    part.hull([(-0.04, 0, 0.12, 0.11), (0.08, 0.01, 0.19, 0.16), (0.26, 0.02, 0.22, 0.2), (0.4, 0, 0.19, 0.18), (0.47, -0.02, 0.09, 0.09)], RED, 14, 0.85)
-    part.ball((0.09, 0.17, 0.09), (0.19, -0.06, 0.17), RED, 10, turn=(90, 14, 0))
+    mitt = [(-0.04, 0, 0.11, 0.11), (0.06, 0.01, 0.15, 0.16), (0.18, 0.01, 0.17, 0.2), (0.3, 0, 0.18, 0.22), (0.39, -0.01, 0.16, 0.2), (0.45, -0.02, 0.12, 0.15), (0.48, -0.02, 0.05, 0.07)]
+    part.hull(mitt, RED, 16, 0.85)
+    part.ball((0.09, 0.17, 0.09), (0.13, -0.16, 0.14), tint(RED, 0.12), 12, turn=(115, 14, 0))
     turned(part, [(0.12, -0.24), (0.15, -0.22), (0.145, -0.16), (0.142, -0.11), (0.14, -0.04), (0.11, -0.02)], bands(WHITE, (-0.16, AMBER), (-0.11, WHITE)), 14)
 
 

@@ -7,6 +7,8 @@ from .rig import rotation
 from .shapes import arc, circle
 
 PAINT_LAYER_RADII = 0.014
+HAIR_RADII = 1.07
+HAIR_TURN = (-50, 0, 0)
 
 
 def oval(centre, wide, tall, corners=8):
@@ -14,11 +16,15 @@ def oval(centre, wide, tall, corners=8):
 
 
 class Head:
-    """A ball to put a face on."""
+    """A ball to put a face on, with a cap of hair over the top and the back."""
 
-    def __init__(self, part, centre, radius, color, sides=12):
-        self.part, self.centre, self.radius, self.color, self.sides = part, Vector(centre), radius, color, sides
-        part.ball(radius, centre, color, sides)
+    def __init__(self, part, centre, radius, color, hair, sides=12):
+        self.part, self.centre, self.radius, self.color = part, Vector(centre), radius, color
+        if part.far:
+            part.ball(radius * HAIR_RADII, centre, lambda face: hair if face.y > -0.1 else color, 14, HAIR_TURN)
+        else:
+            part.ball(radius, centre, color, sides)
+            part.lathe(arc(radius * HAIR_RADII, -8, 90, sides // 3), centre, hair, sides, HAIR_TURN)
 
     def at(self, yaw, pitch, height=1):
         return self.centre + rotation((-pitch, yaw, 0)) @ Vector((0, 0, self.radius * height))
@@ -47,11 +53,6 @@ class Head:
     def ears(self):
         for _ in self.part.both_sides():
             self.part.ball([self.radius * share for share in (0.26, 0.16, 0.2)], self.at(88, -6), self.color, 5, turn=(0, 0, 90))
-
-    def hair(self, color, tilt=48):
-        """A cap over the top and the back."""
-        puff, steps = (1.17, 3) if self.part.far else (1.07, 4)
-        self.part.lathe(arc(self.radius * puff, -8, 90, steps), self.centre, color, self.sides, turn=(-tilt, 0, 0))
 
     def spike(self, root, tip, height, radius, color):
         self.part.tube([self.at(*root, 0.9), self.at(*tip, height)], [radius, 0], color, 4)

@@ -10,13 +10,13 @@ KEY_LIGHT = (-0.35, 0.8, 0.5)
 LIGHT_RAMP = ((0.0, (0.52, 0.56, 0.76, 1)), (0.8, (1.1, 1.04, 0.92, 1)))
 
 
-def portrait(path, size=(256, 256), turn=(15, -120, 0), margin=1.08):
+def portrait(path, size=(256, 256), turn=(15, -120, 0), margin=1.08, light=KEY_LIGHT):
     """Renders all near meshes to a transparent PNG, seen by a camera with the rotation `turn`."""
     scene = bpy.context.scene
     for thing in scene.objects:
         thing.hide_render |= thing.name.endswith(".far")
     for material in bpy.data.materials:
-        light_like_the_game(material)
+        light_like_the_game(material, light)
     scene.camera = framing_camera(size, turn, margin)
     scene.render.engine, scene.render.film_transparent = "CYCLES", True
     scene.cycles.samples, scene.cycles.use_denoising, scene.cycles.max_bounces = 12, False, 0
@@ -41,13 +41,13 @@ def framing_camera(size, turn, margin):
     return camera
 
 
-def light_like_the_game(material):
+def light_like_the_game(material, light=KEY_LIGHT):
     """Shades by the normal alone, which needs no light paths and so has no noise."""
     material.use_nodes = True
     nodes, link = material.node_tree.nodes, material.node_tree.links.new
     facing = nodes.new("ShaderNodeVectorMath")
     facing.operation = "DOT_PRODUCT"
-    facing.inputs[1].default_value = TO_BLENDER @ Vector(KEY_LIGHT).normalized()
+    facing.inputs[1].default_value = TO_BLENDER @ Vector(light).normalized()
     link(nodes.new("ShaderNodeNewGeometry").outputs["Normal"], facing.inputs[0])
     ramp = nodes.new("ShaderNodeValToRGB")
     for stop, (position, color) in zip(ramp.color_ramp.elements, LIGHT_RAMP):

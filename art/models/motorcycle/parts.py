@@ -138,7 +138,7 @@ def exhaust(chassis, pipe, mouth, radius, color=CHROME, flare=0.85):
         chassis.tube(pipe, 0.038, STEEL, 4)
     stations = [mix(pipe[-1], mouth, share) for share in (0, 0.25, 0.88, 1)]
     chassis.tube(stations, [0.04, radius * 0.85, radius, radius * flare], color, 8)
-    chassis.tube([stations[2], mix(pipe[-1], mouth, 1.01)], radius * flare * 0.72, NIGHT)
+    chassis.tube([stations[2], mix(pipe[-1], mouth, 1.01)], [0, radius * flare * 0.72], NIGHT)
 
 
 def jet(chassis, mouth, radius, color, fire):

@@ -58,8 +58,8 @@ COIL = {"shift": (-0.04, 0.05, 0.03), "spine": (2, 38, 12), "head": (0, 60, 6)}
 
 def punch():
     reach = LUNGE | {"handR": (1.1, 1.32, 0.02), "wristR": (0, 85, 0)}
-    return blow({"shift": (-0.07, 0.02, 0), "spine": (6, -22, 18), "head": (0, 55, 8), "handR": (0.12, 1.36, 0.2), "wristR": (0, 60, 0), "elbowR": (1, 0.8, 0)},
-                reach, reach | {"handR": (1.0, 1.38, 0.1), "spine": (14, 14, -19)})
+    return blow({"shift": (-0.07, 0.02, 0), "spine": (4, 30, 22), "head": (0, 55, 12), "handR": (0.26, 1.62, -0.42), "wristR": (-40, 80, 0), "elbowR": (1, -0.5, -1)},
+                reach, reach | {"handR": (1.12, 1.36, 0.1), "spine": (14, 14, -19)})
 
 
 def kick():
@@ -70,9 +70,9 @@ def kick():
 
 def swing():
     """A forehand, from behind the shoulder round to the front."""
-    return blow(COIL | {"handR": (0.45, 1.58, -0.5), "stick": (-35, 215, 0)},
+    return blow(COIL | {"handR": (0.42, 1.62, -0.48), "stick": (-38, 255, 0)},
                 LUNGE | {"handR": (0.95, 1.36, -0.02), "stick": (-6, 92, 0)},
-                {"shift": (0.08, 0.03, 0.04), "spine": (16, -24, -12), "head": (4, 25, -6), "handR": (0.52, 1.25, 0.55), "stick": (2, 0, 0)})
+                {"shift": (0.08, 0.03, 0.04), "spine": (16, -24, -12), "head": (4, 25, -6), "handR": (0.66, 1.25, 0.48), "stick": (4, 22, 0)})
 
 
 def chop():
@@ -103,7 +103,7 @@ def spin():
 
 
 PISTOL_AIM = RIDING | {"spine": (4, -18, 4), "head": (0, 4, -8), "handR": (0.44, 1.48, 0.42)}
-RIFLE_AIM = RIDING | {"shift": (0, 0.03, 0), "spine": (6, 34, -4), "head": (4, 4, -10), "handR": (0.34, 1.3, 0.08), "handL": (0.3, 1.3, 0.36), "elbowR": (1, 0.5, 0)}
+RIFLE_AIM = RIDING | {"shift": (0.02, 0.03, 0), "spine": (2, 44, 2), "head": (4, 4, 8), "handR": (0.46, 1.32, 0.02), "handL": (0.4, 1.32, 0.28), "elbowR": (1, 0.5, 0)}
 ROCKET_AIM = RIDING | {"shift": (0, 0.06, 0.04), "spine": (0, 0, 0), "head": (0, 3, 8), "handR": (0.4, 1.4, 0.2)}
 
 
@@ -113,13 +113,13 @@ def pistol():
 
 
 def rifle():
-    recoil = {"spine": (-12, 42, -4), "head": (-12, 4, -4), "handR": (0.35, 1.36, -0.08), "handL": (0.3, 1.46, 0.17), "wristR": (-22, 0, 0)}
+    recoil = {"spine": (-12, 52, 2), "head": (-12, 4, 14), "handR": (0.46, 1.38, -0.14), "handL": (0.38, 1.48, 0.1), "wristR": (-22, 0, 0)}
     return action({0: {}, 0.2: {}, 0.26: recoil, 0.5: {}}, RIFLE_AIM)
 
 
 def burst():
     """Loops once for each shot."""
-    recoil = {"spine": (2, 37, -4), "head": (0, 4, -8), "handR": (0.34, 1.31, 0.01), "handL": (0.3, 1.34, 0.29), "wristR": (-6, 0, 0)}
+    recoil = {"spine": (-2, 47, 2), "head": (0, 4, 10), "handR": (0.46, 1.33, -0.05), "handL": (0.4, 1.36, 0.21), "wristR": (-6, 0, 0)}
     return action({0: {}, 1 / 30: recoil, 4 / 30: {}}, RIFLE_AIM)
 
 
@@ -138,7 +138,7 @@ CLIPS = {
     "idle": looped(4, idle),
     "cruise": riding(crouch=0, bounce=0.008),
     "ride": riding(crouch=0.25, bounce=0.006),
-    "boost": riding(crouch=0.85, bounce=0.004),
+    "boost": riding(crouch=1, bounce=0.004),
     "leanLeft": riding(crouch=0.3, bounce=0.004, lean=-1),
     "leanRight": riding(crouch=0.3, bounce=0.004, lean=1),
     **{make.__name__: make() for make in (hurt, punch, kick, swing, chop, sweep, spin, pistol, rifle, burst)},

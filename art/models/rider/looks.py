@@ -1,6 +1,6 @@
 """The rider's three heads. All are the same size, so that every hat fits."""
 
-from kit.head import Head, oval
+from kit.head import Head
 from kit.palette import *
 
 from .fit import HEAD_CENTRE, HEAD_RADIUS
@@ -18,8 +18,7 @@ def collar(skin, color):
 def rookie(skin):
     """Wind in the hair, a red scarf and a lopsided grin."""
     with skin.bound("Head"):
-        head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, SKIN)
-        head.hair(GINGER)
+        head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, SKIN, GINGER)
         head.eyes(shade(GINGER, 0.45), frown=8)
         head.nose(0.045)
         head.ears()
@@ -39,8 +38,7 @@ def rookie(skin):
 def punk(skin):
     """A pink crest, dark glasses and a sneer."""
     with skin.bound("Head"):
-        head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, BRONZE)
-        head.hair(shade(VIOLET, 0.5), tilt=55)
+        head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, BRONZE, shade(VIOLET, 0.35))
         head.nose(0.05)
         head.ears()
         for pitch in range(52, 200, 24):
@@ -63,21 +61,19 @@ def punk(skin):
 def robot(skin):
     """A tin head with a scowling screen and a wind-up key at the back."""
     with skin.bound("Head"):
-        head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, CHROME)
-        head.hair(BLUE, tilt=52)
+        head = Head(skin, HEAD_CENTRE, HEAD_RADIUS, CHROME, BLUE)
         for _ in skin.both_sides():
             head.paint([(0, 22), (24, 24), (46, 20), (50, 4), (44, -10), (22, -12), (0, -10), (0, 6)], NIGHT, 2)
             head.paint([(8, 7), (36, 16), (37, 3), (28, -4), (13, -4)], glowing(CYAN), 4)
             skin.lathe([(0.1, 0), (0.085, 0.07), (0.04, 0.08)], head.at(90, 0, 0.9), AMBER, 8, turn=(0, 0, -90))
-            head.paint(oval((150, 12), 7, 7, 6), glowing(CYAN), 7)
         head.paint([(-24, -21), (24, -21), (22, -38), (-22, -38)], INK, 2)
         for yaw in (-15, -5, 5, 15):
             head.paint([(yaw - 3, -24), (yaw + 3, -24), (yaw + 3, -35), (yaw - 3, -35)], WHITE, 4)
         skin.tube([head.at(90, 0, 1.15), head.at(100, 45, 1.75)], 0.014, INK, 4)
         skin.ball(0.045, head.at(100, 45, 1.75), glowing(RED), 6)
-        skin.tube([head.at(180, -8), head.at(180, -8, 1.5)], 0.025, STEEL, 4)
+        skin.tube([head.at(180, -8), head.at(180, -6, 1.45)], 0.025, STEEL, 4)
         for _ in skin.both_sides():
-            skin.lathe([(0.06, -0.015), (0.06, 0.015)], head.at(171, -8, 1.55), AMBER, 6)
+            skin.lathe([(0.075, -0.02), (0.075, 0.02)], head.at(169, -4, 1.5), AMBER, 6, turn=(50, 0, 0))
     with skin.bound("Spine"):
         collar(skin, SLATE)
 
