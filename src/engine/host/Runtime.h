@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <optional>
+
+namespace rumble {
+
+class Window;
+
+struct RuntimeOptions {
+    FilePath dataFolder;
+    FilePath persistentFolder;
+    uint64_t seed = 1;
+    IVec2 screenSize{540, 960};
+    /// With a title the run has a window and sound; without, it needs neither display nor device.
+    std::optional<std::string> windowTitle;
+};
+
+/// One run of the engine. Destroying it quits the game and releases every static.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    /// One frame, all but its picture.
+    void Step(double realSeconds);
+    /// Draws the present state, which changes nothing in the game.
+    void Draw();
+    void ChangeFocus(bool focused);
+
+    /// Plays in the window, on the machine's clock, until the game quits. Returns the exit code.
+    int Play();
+
+private:
+    /// Releases the statics, also when the constructor throws.
+    struct Statics {
+        ~Statics();
+    };
+
+    void StepPhysics();
+
+    // GL objects among the statics need the window's context, so the window outlives them.
+    std::unique_ptr<Window> mWindow;
+    Statics mStatics;
+};
+
+}  // namespace rumble

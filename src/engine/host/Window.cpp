@@ -1,0 +1,100 @@
+#include "engine/host/Window.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Input.h"
+#include "engine/core/Run.h"
+
+#include <SDL.h>
+
+namespace rumble {
+namespace {
+
+constexpr int kSmallestSidePixels = 240;
+
+/// Shrinks a window that would not fit on the desktop, keeping its shape.
+IVec2 Fitted(IVec2 size) {
+    constexpr float kShareLeftByTitleBar = 0.94f;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const Vec2 room = Vec2(desktop.w, desktop.h * kShareLeftByTitleBar) / Vec2(size);
+    return Vec2(size) * std::min({1.0f, room.x, room.y});
+}
+
+void AddTouch(Touch::Phase phase, int x, int y, bool primary) {
+    Input::next().touches.push_back({phase, {x, Screen::size().y - y}, primary});
+}
+
+}  // namespace
+
+Window::Window(const std::optional<std::string>& title, IVec2 size) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, title ? "0" : "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, title ? "x11,wayland,kmsdrm" : "offscreen",
+                            title ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a window: {}", SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (title) size = Fitted(size);
+    mWindow = SDL_CreateWindow(title.value_or("").c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    mContext = mWindow ? SDL_GL_CreateContext(mWindow) : nullptr;
+    if (!mContext) {
+        const std::string cause = SDL_GetError();
+        Close();
+        throw Error("an OpenGL ES 3 driver is needed, and none was found ({})", cause);
+    }
+    SDL_SetWindowMinimumSize(mWindow, kSmallestSidePixels, kSmallestSidePixels);
+    Screen::setSize(size);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+    if (mContext) SDL_GL_DeleteContext(mContext);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<bool> Window::PumpEvents() {
+    std::optional<bool> focus;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type != SDL_WINDOWEVENT) {
+            Translate(event);
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Screen::setSize({event.window.data1, event.window.data2});
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        }
+    }
+    return focus;
+}
+
+// SDL reports a touch screen's first finger as the mouse and no other, which is all that the game wants.
+void Window::Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Run::Quit();
+        case SDL_MOUSEMOTION: return AddTouch(Touch::Phase::move, event.motion.x, event.motion.y, true);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return AddTouch(event.button.state == SDL_PRESSED ? Touch::Phase::press : Touch::Phase::release,
+                            event.button.x, event.button.y, event.button.button == SDL_BUTTON_LEFT);
+        case SDL_TEXTINPUT: Input::next().typed += event.text.text; return;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) Input::next().typed += '\b';
+            if (event.key.keysym.sym == SDLK_RETURN) Input::next().typed += '\n';
+            return;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                Input::next().backReleased = true;
+            return;
+        default: return;
+    }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(mWindow); }
+
+}  // namespace rumble

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace rumble {
+
+/// A window with a current OpenGL ES 3 context.
+class Window {
+public:
+    /// Without a title it is off screen and needs no display. Throws when there is no GL driver.
+    Window(const std::optional<std::string>& title, IVec2 size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Turns what the player did into `Input`, `Screen` and `Run::Quit`, and returns a change of focus.
+    std::optional<bool> PumpEvents();
+    void Present();
+
+private:
+    void Close();
+    void Translate(const SDL_Event& event);
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+};
+
+}  // namespace rumble

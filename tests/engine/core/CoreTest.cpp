@@ -1,0 +1,99 @@
+#include "engine/core/Calendar.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Run.h"
+#include "support/EngineTest.h"
+
+namespace rumble {
+namespace {
+
+using CoreTest = EngineTest;
+
+TEST(Math, EulerAnglesTurnTheAgreedWaysAndReadBack) {
+    EXPECT_THAT(FromEuler({90, 0, 0}) * kForward, IsNear(-kUp));
+    EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));
+    EXPECT_THAT(FromEuler({0, 0, 90}) * kRight, IsNear(kUp));
+    EXPECT_THAT(ToEuler(FromEuler({-20, 200, -5})), IsNear(Vec3(340, 200, 355)));
+    EXPECT_THAT(ToEuler(FromEuler({90, 30, 0})), IsNear(Vec3(90, 30, 0), 0.05f));
+}
+
+TEST(Math, DegenerateDirectionsGiveNoNaN) {
+    EXPECT_EQ(Normalized(kZero), kZero);
+    EXPECT_THAT(Facing(kZero) * kForward, IsNear(kForward));
+    EXPECT_THAT(Facing(kUp) * kForward, IsNear(kUp));
+    EXPECT_THAT(TurnBetween(kUp, -kUp) * kUp, IsNear(-kUp));
+}
+
+TEST(Format, FillsPlaceholders) {
+    EXPECT_EQ(Format("{1} of {0}{{}}", 3, "two"), "two of 3{}");
+    EXPECT_EQ(Format("{0:00}:{1:d2}:{2:00}", 277777, 5, -4), "277777:05:-04");
+    EXPECT_EQ(Format("{0:0.#} {1:0.#} {2:0.#} {3:0.0}", 0.95f, 1.149f, 0.04f, 2), "1 1.1 0 2.0");
+    EXPECT_EQ(Format("{0} {1}", 0.1f, 2.0), "0.1 2");
+    for (const char* malformed : {"{1}", "{0", "0}", "{x}", "{0:q}"})
+        EXPECT_THROW(Format(malformed, 1), Error) << malformed;
+}
+
+TEST(Names, ComeFromTheCompiler) {
+    enum class Fruit { None = -1, apple, plum = 7 };
+    EXPECT_EQ(EnumName(Fruit::None), "None");
+    EXPECT_EQ(EnumName(Fruit{3}), "");
+    EXPECT_EQ(ParseEnum<Fruit>("plum"), Fruit::plum);
+    EXPECT_EQ(ParseEnum<Fruit>(""), std::nullopt);
+    EXPECT_EQ(TypeName<Node>(), "Node");
+}
+
+TEST(Calendar, CountsTicksFromTheYearOne) {
+    EXPECT_EQ(Calendar::Ticks(Calendar::Parse("1970-01-01T00:00:01")), 621'355'968'010'000'000);
+    EXPECT_THROW(Calendar::Parse("tomorrow"), Error);
+}
+
+struct Listener : Object {
+    void Note(int value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+
+TEST(Event, HandlersComeAndGoWhileItIsRaised) {
+    Event<int> event;
+    Listener removed;
+    Listener added;
+    auto dying = std::make_unique<Listener>();
+    event.Add([&](int) {
+        event.Remove(&removed, &Listener::Note);
+        event.Add(&added, &Listener::Note);
+        dying.reset();
+    });
+    event.Add(&removed, &Listener::Note);
+    event.Add(dying.get(), [](int) { FAIL(); });
+    event(1);
+    event(2);
+    EXPECT_THAT(removed.heard, testing::IsEmpty());
+    EXPECT_THAT(added.heard, testing::ElementsAre(2));
+}
+
+TEST(Event, MayBeDestroyedByItsHandler) {
+    auto event = std::make_unique<Event<>>();
+    event->Add([&] { event.reset(); });
+    event->Add([] { FAIL(); });
+    (*event)();
+}
+
+TEST_F(CoreTest, ARunOwnsItsStaticsAndRepeatsItsChance) {
+    static PerRun<int> counter{[] { return 5; }};
+    ++*counter;
+    const float drawn = Random::Float();
+    const Ref<Node> node = Node::Create("left over");
+    Restart();
+    EXPECT_EQ(*counter, 5);
+    EXPECT_EQ(Random::Float(), drawn);
+    EXPECT_THROW(node->name(), Error);
+}
+
+TEST_F(CoreTest, AStallIsNoLeapInGameTime) {
+    mRuntime->Step(5);
+    EXPECT_LT(Clock::time(), 0.2);
+    EXPECT_EQ(Clock::realTime(), 5);
+}
+
+}  // namespace
+}  // namespace rumble
