@@ -111,7 +111,7 @@ def helicopter(root):
     grin(hull, 1.55, 0.5, (0, -0.42, -2.1), 5)
     scowl(hull, (0, 0.33, -2.14), 0.98)
     engine = body.part("engine", (0, 1.35, 0))
-    engine.ball((0.7, 0.5, 0.8), (0, 1.05, -1), rising(WINDSCREEN, GLASS, 0, 1))
+    engine.ball((0.7, 0.5, 0.8), (0, 1.05, -1), rising(WINDOW_BLUE, GLASS, 0, 1))
     engine.tube([(0, 1.1, 0), (0, 2.05, 0)], [0.4, 0.14], INK, 8)
     for _ in engine.both_sides():
         engine.tube([(0.85, 1.25, -0.7), (0.85, 1.25, 0.6), (0.75, 1.2, 1.3)], [0.42, 0.44, 0.28], ARMOUR, 10)

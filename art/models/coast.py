@@ -3,10 +3,10 @@
 from world.props import *
 from world.segment import Contour, River, Theme, crossed_by, export_segments
 
-SEA_LEVEL = -0.9
+SEA_LEVEL = -0.5
 GRASS, BEACH = rgb("7ed94f"), rgb("ffe3a0")
 LAGOON, SEA = rgb("45e0dc"), rgb("21b4ee")
-CORAL, TILES, CLIFF = rgb("ff7a66"), rgb("f0764a"), rgb("e6c7a0")
+CORAL, TILES, CLIFF = rgb("ff7a66"), rgb("f0764a"), rgb("ffd09a")
 PASTELS = tuple(tint(color, 0.35) for color in (PINK, AMBER, TEAL, VIOLET, BLUE))
 
 
@@ -77,7 +77,7 @@ def surfboard(part, color, at):
 
 def huts(segment):
     for color, z in zip((PINK, AMBER, TEAL, VIOLET, BLUE), spread(4, 32, 5)):
-        with segment.large(7.9, z, turn=25, scale=1.15, room=2.4) as part:
+        with segment.large(7.5, z, y=0, turn=25, scale=1.15, room=2.4) as part:
             beach_hut(part, color)
     with segment.large(-8.6, 22, turn=20, room=4) as part:
         block(part, (3.6, 1.1, 3), (0, 0, 0), TEAL)
@@ -141,7 +141,7 @@ def village(segment):
 
 def sea_arch(segment):
     with segment.large(0, 22, y=0) as part:
-        rock_arch(part, segment.rng, lambda centre: GRASS if centre.y > 14.7 else cycle((CLIFF, tint(CLIFF), shade(CLIFF, 0.08)), centre.y / 2.5))
+        rock_arch(part, segment.rng, lambda centre: GRASS if centre.y > 14.2 else cycle((CLIFF, CREAM, mix(CLIFF, CORAL, 0.25)), centre.y / 2.5))
     for x, z, radius, height in ((15, 14, 2.2, 6), (19, 28, 3, 9), (-15, 23, 4.5, 8)):
         with segment.large(x, z, room=radius) as part:
             islet(part, segment.rng, radius, height)
@@ -175,22 +175,22 @@ def liner(segment):
 def dress(segment):
     segment.scatter(segment.small, palm, 3, (-7.6, -6.9), 2.9, turn=40)
     segment.scatter(segment.small, palm, 2, (6.9, 7.3), 3.2, turn=40)
-    segment.scatter(segment.small, parasol, 3, (7, 8.6), 1.5)
+    segment.scatter(segment.small, parasol, 2, (6.6, 7.2), 1.5)
     segment.scatter(segment.large, round_tree, 4, (-22, -11), 3)
     segment.scatter(segment.small, bush, 5, (-10, -6.6), 1.2)
     segment.scatter(segment.small, flowers, 9, (-8, -5.9), 0.6)
-    segment.scatter(segment.large, sailboat, 1, (15, 24), 4)
-    segment.scatter(segment.small, buoy, 1, (12.5, 15), 1)
+    segment.scatter(segment.large, sailboat, 2, (13, 22), 4)
+    segment.scatter(segment.small, buoy, 1, (11, 14), 1)
     segment.scatter(segment.small, boulder, 2, (9, 11), 1.2, (0.5, 0.9))
-    segment.scatter(segment.flat, wave, 12, (13, 28), 1, turn=10)
+    segment.scatter(segment.flat, wave, 12, (11, 24), 1, turn=10)
 
 
 COAST = Theme(
     "coast", asphalt=rgb("7d88b0"), dust=BEACH, marks=WHITE, kerb=(WHITE, rgb("ffd45a")),
     left=(Contour(6.1, -0.05, BEACH, 0.25), Contour(9, 0, GRASS, 0.5), Contour(13, 0.7, mix(GRASS, LIME, 0.5), 1), Contour(19, 3, GRASS, 1.5),
           Contour(27, 7, mix(GRASS, FOREST, 0.3), 2), Contour(40, 10, mix(GRASS, FOREST, 0.5), 3), Contour(60, 7, FOREST)),
-    right=(Contour(8.6, -0.2, BEACH, 0.4), Contour(10, SEA_LEVEL, rgb("f5cd85"), 0.3), Contour(10.7, SEA_LEVEL, WHITE, 0.35),
-           Contour(13.5, SEA_LEVEL, LAGOON, 0.9), Contour(18, SEA_LEVEL, mix(LAGOON, SEA, 0.55), 1.5), Contour(28, SEA_LEVEL, SEA, 2),
+    right=(Contour(7.8, -0.15, BEACH, 0.3), Contour(8.8, SEA_LEVEL, rgb("f5cd85"), 0.2), Contour(9.4, SEA_LEVEL, WHITE, 0.35),
+           Contour(12, SEA_LEVEL, LAGOON, 0.9), Contour(16, SEA_LEVEL, mix(LAGOON, SEA, 0.55), 1.5), Contour(28, SEA_LEVEL, SEA, 2),
            Contour(42, SEA_LEVEL, mix(SEA, BLUE, 0.5), 2), Contour(60, SEA_LEVEL, BLUE)),
     rails=lambda segment: guard_rail(segment, WHITE, BLUE), dress=dress)
 

@@ -23,6 +23,7 @@ def barrels(root):
 
 
 def crates(root):
+    root.occlusion_share = 0.2
     for i, (x, y) in enumerate(((-0.48, 0), (0.48, 0), (0, 0.9))):
         crate(root.part(f"piece{i}", (x, y + 0.45, 0)), 0.9, (x, y, 0), mix(ORANGE, AMBER, 0.35), RED)
 
@@ -63,7 +64,7 @@ def hay(root):
 def spill(root, colors, gleam):
     """Rings of colour in one lobed outline, 3.2 by 5 m, with splashes around it."""
     part, rng, count = root.part("spill"), Random(colors[0][0]), 28
-    part.takes_occlusion = False
+    part.occlusion_share = 0
     lobes = [0.86 + 0.09 * math.sin(i * math.tau * 5 / count) + 0.05 * math.sin(i * math.tau * 3 / count + 1) for i in range(count)]
     rings = [[(1.6 * c * lobe * size, PAINT_HEIGHT, 2.5 * s * lobe * size) for (c, s), lobe in zip(circle(count), lobes)]
              for size in (1, 0.9, 0.62, 0.5)]
@@ -121,7 +122,7 @@ def ramp(root):
 
 def finish(root):
     line, gate, banner = root.part("line"), root.part("gate"), root.part("banner", material="FinishBanner")
-    line.takes_occlusion = False
+    line.occlusion_share = gate.occlusion_share = 0
     with line.placed((0, PAINT_HEIGHT, 0), (90, 0, 0)):
         chequers(line, 12, 3, 10 / 12, (0, 0, 0), (WHITE, NIGHT))
     panel(banner, BANNER_SIZE, (0, BANNER_HEIGHT, -0.42), glowing(WHITE))

@@ -12,6 +12,7 @@ def balloon(root):
 
 
 def sailboat(root):
+    root.occlusion_share = 0
     props.sailboat(root.part("boat"), Random(1), PINK)
 
 
@@ -75,4 +76,4 @@ def airship(root):
 
 def build():
     for make in (balloon, sailboat, plane, gulls, ufo, airship):
-        export(f"Elements/{make.__name__}", make, reach=0.2, grounded=False)
+        export(f"Elements/{make.__name__}", make, reach=0.05, grounded=False)

@@ -34,8 +34,9 @@ def cabin(root, size, at, color, roof, taper=(0.85, 0.7), panes=2):
     """A glazed box under a roof; `at` is the middle of its floor."""
     width, height, length = size
     part = root.part("cabin", (0, at[1] + height / 2, at[2]))
+    part.occlusion_share = 0.3
     with part.placed(at):
-        block(part, size, (0, 0, 0), rising(WINDSCREEN, GLASS, -height / 2, height / 2), taper)
+        block(part, size, (0, 0, 0), rising(WINDOW_BLUE, GLASS, -height / 2, height / 2), taper)
         part.box((width * taper[0] + 0.2, 0.22, length * taper[1] + 0.25), (0, height + 0.06, 0), roof, 0.09)
         for _ in part.both_sides():
             for z in steps(-length / 2, length / 2, panes):

@@ -92,7 +92,7 @@ def make_mesh(part, occlusion):
     colors = mesh.color_attributes.new("Color", "BYTE_COLOR", "CORNER")
     for face, paint in zip(mesh.polygons, part.colors):
         for corner, color in zip(face.loop_indices, reversed(paint) if isinstance(paint, list) else repeat(paint)):
-            hidden = part.takes_occlusion and occlusion.at(part.points[mesh.loops[corner].vertex_index], normals[corner])
+            hidden = part.occlusion_share * occlusion.at(part.points[mesh.loops[corner].vertex_index], normals[corner])
             colors.data[corner].color_srgb = palette.shade(color, hidden * OCCLUSION_STRENGTH * color[3])
     mesh.color_attributes.active_color = colors
     mesh.color_attributes.render_color_index = 0

@@ -44,7 +44,7 @@ class Part:
         self.name, self.pivot, self.material, self.far = name, Vector(pivot), material, far
         self.smooth_degrees, self.far_smallest = SMOOTH_DEGREES, FAR_SMALLEST_PIECE_METRES
         self.children = []
-        self.takes_occlusion = True
+        self.occlusion_share = 1
         self.points, self.faces, self.colors = [], [], []
         self._space = Matrix.Identity(4)
 
@@ -52,6 +52,7 @@ class Part:
         """Adds a child node; left without shapes, it is a marker."""
         child = Part(name, pivot, material or self.material, self.far)
         child.smooth_degrees, child.far_smallest = self.smooth_degrees, self.far_smallest
+        child.occlusion_share = self.occlusion_share
         self.children.append(child)
         return child
 

@@ -5,7 +5,6 @@ from kit.palette import *
 from .forms import *
 
 AXLE = (0, 0, 90)
-WINDSCREEN = rgb("3f6fc4")
 
 
 def road_wheel(part, at, radius, width, hub=CHROME, sides=12):

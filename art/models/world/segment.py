@@ -11,7 +11,7 @@ from mathutils.geometry import normal
 
 from kit.export import export
 from kit.palette import mix, shade, tint
-from kit.shapes import Blend, Part
+from kit.shapes import Blend
 
 from .forms import cycle, sheet, spread, steps, varied
 from .wear import wear_road
@@ -24,7 +24,9 @@ ROW_LENGTH = LENGTH / ROWS
 # The land is tucked in just under the road's edge, which hides the joint.
 VERGE_HEIGHT = -0.06
 LANE_MARK_X = 1.5
-OCCLUSION_REACH = 1.6
+OCCLUSION_REACH = 1.2
+# Large faces have only their corners to be shaded by, and those are mostly buried.
+OCCLUSION_SHARE = 0.35
 
 
 class Contour(NamedTuple):
@@ -57,7 +59,7 @@ class Theme:
     right: tuple
     rails: Callable
     dress: Callable
-    # Repaints a point of the ground, for pools of light or mown stripes.
+    # Repaints a point of the ground, for pools of light.
     ground_paint: Callable = lambda point, color: color
 
 
@@ -85,11 +87,15 @@ class Segment:
     def __init__(self, root, theme, landmark):
         self.rng = Random(theme.name + landmark.__name__)
         self._theme, self._landmark, self._river = theme, landmark, getattr(landmark, "river", None)
+        root.occlusion_share = OCCLUSION_SHARE
         self._ground = root.part("ground")
-        self._ground.takes_occlusion = False
+        self._ground.occlusion_share = 0
         self._small, self._large = ([root.part(f"scenery{kind}{half}", (0, 0, z)) for half, z in enumerate(spread(0, LENGTH, 2))]
                                     for kind in ("Verge", "Landmark"))
         self._far, self._claims = root.far, []
+        # Built in full both times, these draw the same random numbers, so the far meshes match the near ones.
+        for part in [self._ground] + self._large:
+            part.far = False
         self._land = {side: [self._land_row(side, row) for row in range(ROWS + 1)] for side in (-1, 1)}
 
     def build(self):
@@ -219,7 +225,7 @@ def height_in_row(points, distance):
     return points[-1].y
 
 
-def trim(part: Part):
+def trim(part):
     """Keeps a part within the segment's length, and drops the undersides that no camera is low enough to see."""
     for point in part.points:
         point.z = min(max(point.z, 0), LENGTH)
