@@ -113,7 +113,7 @@ def tyre_arch(segment):
         for angle in spread(-112, 112, 18):
             with part.placed(hub, (0, 0, angle)):
                 part.box((1.2, 0.8, 3), (0, 10.5, 0), INK, 0)
-        for letter, angle in zip("GO GO GO", spread(44, -44, 8)):
+        for letter, angle in zip("FULL SPEED", spread(46, -46, 10)):
             with part.placed(hub, (0, 0, angle)):
                 lettering(part, letter, 1.4, (0, 9.1, -1.75), glowing(WHITE))
     for side in (-1, 1):

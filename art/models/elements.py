@@ -93,11 +93,11 @@ def chevron(part, half_width, length, thickness, at, color):
             sheet(part, [(0, 0, length), (half_width, 0, thickness), (half_width, 0, 0), (0, 0, length - thickness)], color)
 
 
-def runway(part, width, length, arrows):
-    """Glowing arrows on a dark bed between two light strips."""
+def runway(part, width, length, arrows, bed, first, last):
+    """Glowing arrows, coloured from `first` to `last`, on a bed between two light strips."""
     for z in spread(-length / 2, length / 2, arrows):
-        color = glowing(mix(MINT, CYAN, z / length + 0.5))
-        patch(part, (width - 0.3, length / arrows), (0, 0, z), glowing(rgb("0b8a8f")))
+        color = glowing(mix(first, last, z / length + 0.5))
+        patch(part, (width - 0.3, length / arrows), (0, 0, z), glowing(bed))
         chevron(part, width / 2 - 0.28, length / arrows, 0.72, (0, 0.012, z - length / arrows / 2), color)
         for _ in part.both_sides():
             patch(part, (0.15, length / arrows), (width / 2 - 0.075, 0, z), glowing(tint(CYAN, 0.6)))
@@ -106,16 +106,16 @@ def runway(part, width, length, arrows):
 def boost(root):
     part = root.part("ribbon")
     with part.placed((0, PAINT_HEIGHT, 0)):
-        runway(part, 2.4, 6, 4)
+        runway(part, 2.4, 6, 4, rgb("0b7fa8"), CYAN, MINT)
 
 
 def ramp(root):
     part, rise, length = root.part("ramp"), 1.3, 5
     part.prism([(-2.5, 0), (2.5, rise - 0.03), (2.5, 0)], 2.7, TEAL, 0)
     with part.placed((0, rise / 2 + 0.01, 0), (-math.degrees(math.atan2(rise, length)), 0, 0)):
-        runway(part, 2.6, math.hypot(rise, length), 3)
+        runway(part, 2.6, math.hypot(rise, length), 3, rgb("2fc455"), LIME, WHITE)
     for _ in part.both_sides():
-        part.prism([(-2.5, 0), (-2.5, 0.16), (2.2, rise + 0.16), (2.55, rise + 0.16), (2.55, 0)], 0.26, GREEN, 0.05, x=1.42)
+        part.prism([(-2.5, 0), (-2.5, 0.16), (2.2, rise + 0.16), (2.55, rise + 0.16), (2.55, 0)], 0.26, CYAN, 0.05, x=1.42)
         beam(part, (1.42, rise, 2.35), (1.42, rise + 1.2, 2.35), 0.05, WHITE)
         cloth(part, [(1.42, rise + 1.2, 2.35), (1.42, rise + 0.6, 2.35), (2.1, rise + 0.9, 2.35)], glowing(MINT))
 
