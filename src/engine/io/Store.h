@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The player's settings and progress, kept in the persistent folder.
+///
+/// Nothing asks for a save: all that a frame writes is one transaction, on disk before that frame is shown.
+/// A key holds one type at a time, and a reader of another type gets its fallback. Trouble with the
+/// disk is logged and never thrown; the values then live on in memory.
+namespace rumble::Store {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool Has(std::string_view key);
+const Values& all();
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Set(std::string_view key, Value value);
+void Remove(std::string_view key);
+void RemoveAll();
+
+// For the host.
+
+/// Saves the frame's writes. After a failure it waits a while before it tries again.
+void EndFrame();
+/// Saves without waiting, for the moments after which there may be no frame.
+void Commit();
+
+}  // namespace rumble::Store
