@@ -1,0 +1,19 @@
+#pragma once
+
+#include "race/map/elements/MapElement.h"
+
+namespace rumble {
+
+/// A gem that only the player can take.
+class MapElementGem final : public MapElement {
+public:
+    static Event<>& onHostGetted();
+
+    MapElementType type() const override { return MapElementType::Gem; }
+    std::string_view resPathPrefix() const override { return "Entities/MapElement/Treasure/"; }
+    void Enter() override;
+    void Serialize(const Json& jsonData) override;
+    Json ToJson() const override;
+};
+
+}  // namespace rumble
