@@ -1,0 +1,7 @@
+#pragma once
+
+namespace rumble {
+
+enum class ItemType { weapon, motor };
+
+}  // namespace rumble
