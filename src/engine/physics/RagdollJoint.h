@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace rumble {
+
+/// Pins a bone's rigid body, at the bone's origin, to the nearest rigid body above it. It holds while both are
+/// simulated, and costs nothing before. Its limits count from the pose that the template gives.
+class RagdollJoint final : public Component {
+public:
+    static constexpr bool kActivatesFirst = true;
+
+    /// "axis" (along the bone, in its space), "swing" and "twist" (degrees to either side).
+    void Read(Fields& fields) override;
+
+private:
+    friend class Link;
+
+    Vec3 mAxis = kUp;
+    float mSwing = 45;
+    float mTwist = 20;
+    /// The bone's rotation in the space of the body above.
+    Quat mRest = kUnrotated;
+};
+
+}  // namespace rumble
