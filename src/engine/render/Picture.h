@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace rumble {
+
+/// Red, green, blue and opacity; the colour is not multiplied by the opacity.
+using Pixel = glm::vec<4, uint8_t>;
+
+/// Pixels in main memory, the bottom row first.
+struct Picture {
+    static Picture Filled(IVec2 size, Pixel pixel);
+    static Picture ReadPng(const FilePath& file);
+    void WritePng(const FilePath& file) const;
+
+    Color at(IVec2 point) const { return Color(pixels.at(point.y * size.x + point.x)) / 255.0f; }
+
+    IVec2 size{0, 0};
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace rumble

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
+
+#include <memory>
+#include <span>
+
+namespace rumble {
+
+class Fields;
+
+/// A picture to draw with. It reaches the graphics card when it is first drawn.
+class Texture : public Object {
+public:
+    enum class Wrap { clamp, repeat };
+
+    static constexpr std::string_view kExtension = ".png";
+    /// A ".texture" file beside the picture may give "border", "wrap" and "mipmaps".
+    static std::shared_ptr<Texture> Load(const FilePath& file);
+
+    /// A clear texture without mipmaps, to be filled by `Update`.
+    explicit Texture(IVec2 size);
+    explicit Texture(Picture picture);
+
+    IVec2 size() const { return mPicture.size; }
+    /// The nine-slice margins in pixels: left, bottom, right, top.
+    Vec4 border() const { return mBorder; }
+    Wrap wrap() const { return mWrap; }
+    void setWrap(Wrap wrap) { mWrap = wrap; }
+    bool mipmaps() const { return mMipmaps; }
+    const Picture& picture() const { return mPicture; }
+
+    /// Blends the four nearest pixels, as drawing does.
+    Color Sample(Vec2 uv) const;
+    /// Replaces a rectangle; `pixels` holds its rows, the bottom one first.
+    void Update(IVec2 origin, IVec2 size, std::span<const Pixel> pixels);
+
+    void Read(Fields& fields);
+
+private:
+    friend class GpuStore;
+
+    Color Texel(IVec2 point) const;
+
+    Picture mPicture;
+    Vec4 mBorder{0};
+    Wrap mWrap = Wrap::clamp;
+    bool mMipmaps = false;
+    /// The rows from x up to y have changed since the graphics card saw them.
+    mutable IVec2 mStaleRows{0, 0};
+};
+
+/// A texture that a camera draws into. Its pixels exist only on the graphics card.
+class RenderTexture final : public Texture {
+public:
+    /// One from a pool, to which it returns when its last user lets go of it.
+    static std::shared_ptr<RenderTexture> Temporary(IVec2 size);
+
+    explicit RenderTexture(IVec2 size);
+};
+
+}  // namespace rumble
