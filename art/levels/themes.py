@@ -1,0 +1,35 @@
+"""What each theme puts on its road, and what passes by above and beside it."""
+
+from typing import NamedTuple
+
+TRAFFIC = ("car", "van", "pickup", "bus")
+
+
+class Theme(NamedTuple):
+    obstacles: tuple
+    spill: str
+    vehicles: tuple
+    walkers: tuple
+    props: tuple
+    # The challenge is ridden at a constant boost, so everything lies further apart.
+    pace: float = 1
+
+
+THEMES = {
+    "coast": Theme(("crates", "barrels", "cones"), "mud", ("car", *TRAFFIC), ("tourist", "granny"), ("gulls", "sailboat", "plane", "sailboat")),
+    "canyon": Theme(("barrels", "hay", "tyres"), "mud", ("pickup", *TRAFFIC), ("worker", "tourist"), ("balloon", "plane", "balloon", "ufo")),
+    "snow": Theme(("crates", "barrier", "barrels"), "oil", ("van", *TRAFFIC), ("granny", "tourist"), ("airship", "plane", "balloon")),
+    "city": Theme(("barrier", "cones", "barrels"), "oil", ("bus", *TRAFFIC), ("worker", "granny", "tourist"), ("ufo", "airship")),
+    "challenge": Theme(("tyres", "hay", "cones"), "oil", TRAFFIC[:3], ("worker",), ("plane", "balloon", "airship"), pace=1.3),
+}
+
+
+def pass_by(course, name):
+    """Those that overtake the player fly below every bridge; the others drift where there is room."""
+    side = course.rng.choice((-1, 1))
+    if name == "sailboat":
+        course.prop(name, 19, -0.5, room=(3, 0.2, 9), heading=course.rng.choice((0, 180)))
+    elif name in ("balloon", "airship"):
+        course.prop(name, side * 8, 9, room=(3, 3, 9))
+    else:
+        course.prop(name, side * 1.5, 8.5)
