@@ -12,7 +12,7 @@ namespace rumble {
 class Node;
 
 /// The player's wallet and saved flags, and the services that every screen shares.
-/// Each change of saved state is written and saved at once. Its sources are in `game/`.
+/// Each of its concerns has a source file in `game/`.
 class GameManager {
 public:
     GameManager() = delete;
@@ -181,8 +181,8 @@ public:
     // Analytics.
 
     /// Sends an event with the level and the A/B label after its own parameters.
-    static void Track(std::string_view eventName, TrackParameters parameters = {});
-    static void Track(std::string_view eventName, std::string key, TrackValue value);
+    static void Track(std::string_view eventName, AnalyticsParameters parameters = {});
+    static void Track(std::string_view eventName, std::string key, AnalyticsValue value);
     /// Sends an event that carries only the token of this store channel.
     static void TrackWithEventToken(std::string_view eventName, std::string_view iOS_eventToken,
                                     std::string_view android_gp_eventToken);
@@ -192,7 +192,8 @@ public:
     static void TrackCostCoins(std::string_view coin_type, std::string_view method, int coin_num, int coin_left);
     static void TrackGuide(eTrackGuideType step);
     static void TrackClickButton(eTrackClickButtonType type);
-    static void TrackActivity(eTrackActivityType type, std::string_view reward_name, int reward_num, TrackValue ext);
+    static void TrackActivity(eTrackActivityType type, std::string_view reward_name, int reward_num,
+                              AnalyticsValue ext);
     static void TrackEndPlay(EndPlayType endPlayType, const RaceReport& race, const RacePayout& payout = {});
     static void TrackEndPlay_Incomplete(float duration, int kill_num, float percentage, int rank, int continueTimes);
     static void TrackChallengeEndPlay(bool success, const RaceReport& race);

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <variant>
-#include <vector>
+#include "framework/platform/AnalyticsValue.h"
 
 // What analytics events are made of. These members' names and numbers are sent as they stand.
 namespace rumble {
-
-using TrackValue = std::variant<int, float, std::string>;
-using TrackParameters = std::vector<std::pair<std::string, TrackValue>>;
 
 enum class eTrackGuideType { trialstick = 1, getstick, buystick, usestick, upgradestick, clickchallenge };
 

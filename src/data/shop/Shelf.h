@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/Table.h"
+#include "data/tables/Row.h"
 
 namespace rumble {
 

@@ -7,8 +7,10 @@
 /// Hands every table its text, in the player's language.
 namespace rumble::ConfigManager {
 
+using LanguageConverter = std::function<std::string(const std::string& language)>;
+
 /// Maps the system's language, in lower case, to the one to load. The last one set decides.
-std::function<std::string(const std::string& language)>& onLanguageConvert();
+LanguageConverter& onLanguageConvert();
 
 /// Runs once, at the first lookup in any table. Throws when a table is missing, and is not tried again.
 void Initialize();
