@@ -6,6 +6,7 @@
 #include "engine/core/Run.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/Window.h"
+#include "engine/render/gl/Graphics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/World.h"
@@ -16,7 +17,7 @@
 
 namespace rumble {
 
-Runtime::Runtime(const RuntimeOptions& options) {
+Runtime::Runtime(const RuntimeOptions& options) : mSmoothEdges(options.smoothEdges) {
     Files::setFolders(options.dataFolder, options.persistentFolder);
     Random::Seed(options.seed);
     Screen::setSize(options.screenSize);
@@ -52,8 +53,21 @@ void Runtime::StepPhysics() {
     }
 }
 
-void Runtime::Draw() {
+FrameStatistics Runtime::Draw() {
     if (!mWindow) mWindow = std::make_unique<Window>(std::nullopt, Screen::size());
+    if (!mGraphics) mGraphics = std::make_unique<Graphics>(mSmoothEdges);
+    return mGraphics->DrawFrame();
+}
+
+FrameStatistics Runtime::DrawAndFinish() {
+    const FrameStatistics statistics = Draw();
+    mGraphics->Finish();
+    return statistics;
+}
+
+Picture Runtime::Capture() {
+    Draw();
+    return mGraphics->ReadFrame();
 }
 
 void Runtime::ChangeFocus(bool focused) { World::ChangeFocus(focused); }
@@ -66,6 +80,7 @@ int Runtime::Play() {
         const Timer::time_point now = Timer::now();
         Step(Seconds(now - std::exchange(last, now)).count());
         Draw();
+        mGraphics->CopyFrameToWindow();
         mWindow->Present();
         std::this_thread::sleep_until(now + Seconds(1.0 / Run::frameRate()));
     }

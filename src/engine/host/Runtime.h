@@ -2,12 +2,15 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Math.h"
+#include "engine/render/FrameStatistics.h"
+#include "engine/render/Picture.h"
 
 #include <memory>
 #include <optional>
 
 namespace rumble {
 
+class Graphics;
 class Window;
 
 struct RuntimeOptions {
@@ -17,6 +20,8 @@ struct RuntimeOptions {
     IVec2 screenSize{540, 960};
     /// With a title the run has a window and sound; without, it needs neither display nor device.
     std::optional<std::string> windowTitle;
+    /// Multisampling of the world. By default it is on unless the driver draws in software.
+    std::optional<bool> smoothEdges;
 };
 
 /// One run of the engine. Destroying it quits the game and releases every static.
@@ -30,7 +35,11 @@ public:
     /// One frame, all but its picture.
     void Step(double realSeconds);
     /// Draws the present state, which changes nothing in the game.
-    void Draw();
+    FrameStatistics Draw();
+    /// Draws, and waits until the picture is complete: for measuring.
+    FrameStatistics DrawAndFinish();
+    /// Draws, and gives the screen's pixels.
+    Picture Capture();
     void ChangeFocus(bool focused);
 
     /// Plays in the window, on the machine's clock, until the game quits. Returns the exit code.
@@ -44,8 +53,10 @@ private:
 
     void StepPhysics();
 
-    // GL objects among the statics need the window's context, so the window outlives them.
+    std::optional<bool> mSmoothEdges;
+    // The graphics need the window's context, so the window outlives them.
     std::unique_ptr<Window> mWindow;
+    std::unique_ptr<Graphics> mGraphics;
     Statics mStatics;
 };
 

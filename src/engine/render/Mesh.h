@@ -9,7 +9,7 @@
 
 namespace rumble {
 
-/// Triangles, clockwise as seen from their front. Every list of attributes is as long as `positions`, or empty.
+/// Triangles, counter-clockwise as seen from their front. Every list of attributes is as long as `positions`, or empty.
 struct Geometry {
     std::vector<Vec3> positions;
     std::vector<uint32_t> indices;

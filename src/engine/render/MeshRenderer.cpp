@@ -1,0 +1,31 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rumble {
+
+void MeshRenderer::setMesh(std::shared_ptr<Mesh> mesh) {
+    mMesh = std::move(mesh);
+    mFarMesh = nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+    return mMesh && !mMesh->bounds().empty() ? mMesh->bounds().Transformed(node().matrix()) : Bounds{};
+}
+
+const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
+    return mFarMesh && list.distance() > mFarDistance ? *mFarMesh : *mMesh;
+}
+
+void MeshRenderer::Submit(DrawList& list) const {
+    if (mMesh && material()) list.AddMesh(MeshFor(list), *material(), node().matrix());
+}
+
+void MeshRenderer::Read(Fields& fields) {
+    Renderer::Read(fields);
+    fields("mesh", mMesh);
+    fields("farMesh", mFarMesh);
+    fields("farDistance", mFarDistance);
+}
+
+}  // namespace rumble

@@ -1,0 +1,139 @@
+#include "engine/render/gl/GpuStore.h"
+
+#include <bit>
+
+namespace rumble {
+namespace {
+
+/// The locations in "Shaders/Common".
+enum Attribute { kPosition, kUv, kColor, kExtra, kNormal, kJoints, kWeights };
+
+template <class Original, class Copy>
+Copy& CopyOf(const Original& original, std::unordered_map<const Original*, Copy>& copies) {
+    // The address may have been a dead object's.
+    if (const auto old = copies.find(&original); old != copies.end() && !old->second.original.alive())
+        copies.erase(old);
+    Copy& copy = copies[&original];
+    copy.original = original.lifetime();
+    return copy;
+}
+
+void Describe(Attribute attribute, int floats, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Append(Attribute attribute, const std::vector<T>& values, std::vector<std::byte>& bytes) {
+    if (values.empty()) return glDisableVertexAttribArray(attribute);
+    Describe(attribute, T::length(), sizeof(T), bytes.size());
+    const auto added = std::as_bytes(std::span(values));
+    bytes.insert(bytes.end(), added.begin(), added.end());
+}
+
+template <class T>
+void Fill(GLenum kind, GLuint buffer, const std::vector<T>& values, GLenum usage) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, values.size() * sizeof(T), values.data(), usage);
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [&](int channel) { return (channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX; };
+    return Pixel(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
+}
+
+}  // namespace
+
+GpuStore::GpuStore() {
+    // What meshes without these attributes get.
+    glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    glVertexAttrib3f(kNormal, 0, 1, 0);
+
+    BindStream();
+    glBindBuffer(GL_ARRAY_BUFFER, mStream.vertices);
+    Describe(kPosition, Vec3::length(), sizeof(Vertex), offsetof(Vertex, position));
+    Describe(kUv, Vec2::length(), sizeof(Vertex), offsetof(Vertex, uv));
+    Describe(kColor, Color::length(), sizeof(Vertex), offsetof(Vertex, color));
+    Describe(kExtra, Vec4::length(), sizeof(Vertex), offsetof(Vertex, extra));
+}
+
+void GpuStore::Bind(const Texture& texture) {
+    TextureCopy& copy = CopyOf(texture, mTextures);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (!copy.wrap) Allocate(texture);
+    if (std::exchange(copy.wrap, texture.wrap()) != texture.wrap()) {
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis,
+                            texture.wrap() == Texture::Wrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    UploadStaleRows(texture);
+}
+
+void GpuStore::Allocate(const Texture& texture) {
+    const IVec2 size = texture.size();
+    const int levels = texture.mipmaps() ? std::bit_width<unsigned>(std::max(size.x, size.y)) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    // Blending two levels would double the cost of every textured pixel in software.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    texture.mStaleRows = {0, size.y};
+}
+
+void GpuStore::UploadStaleRows(const Texture& texture) {
+    const IVec2 rows = std::exchange(texture.mStaleRows, {0, 0});
+    if (rows.x == rows.y) return;
+    const int width = texture.size().x;
+    const auto first = texture.picture().pixels.begin();
+    std::vector<Pixel> pixels(first + rows.x * width, first + rows.y * width);
+    for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GLuint GpuStore::BindTarget(const RenderTexture& texture) {
+    Bind(texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    TextureCopy& copy = mTextures.at(&texture);
+    const bool isNew = !copy.target;
+    glBindFramebuffer(GL_FRAMEBUFFER, (isNew ? copy.target.emplace() : *copy.target).framebuffer);
+    if (isNew) {
+        glBindRenderbuffer(GL_RENDERBUFFER, copy.target->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.size().x, texture.size().y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.target->depth);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+    }
+    glViewport(0, 0, texture.size().x, texture.size().y);
+    return copy.target->framebuffer;
+}
+
+void GpuStore::Bind(const Mesh& mesh) {
+    MeshCopy& copy = CopyOf(mesh, mMeshes);
+    glBindVertexArray(copy.layout);
+    if (std::exchange(copy.revision, mesh.revision()) != mesh.revision()) Upload(mesh.geometry(), copy);
+}
+
+void GpuStore::Upload(const Geometry& geometry, const MeshCopy& copy) {
+    std::vector<std::byte> bytes;
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    Append(kPosition, geometry.positions, bytes);
+    Append(kUv, geometry.uvs, bytes);
+    Append(kColor, geometry.colors, bytes);
+    Append(kNormal, geometry.normals, bytes);
+    Append(kJoints, geometry.joints, bytes);
+    Append(kWeights, geometry.weights, bytes);
+    Fill(GL_ARRAY_BUFFER, copy.vertices, bytes, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, geometry.indices, GL_STATIC_DRAW);
+}
+
+void GpuStore::Stream(const DrawList& list) {
+    BindStream();
+    Fill(GL_ARRAY_BUFFER, mStream.vertices, list.vertices(), GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, mStream.indices, list.indices(), GL_STREAM_DRAW);
+}
+
+void GpuStore::DropDead() {
+    const auto dead = [](const auto& entry) { return !entry.second.original.alive(); };
+    std::erase_if(mTextures, dead);
+    std::erase_if(mMeshes, dead);
+}
+
+}  // namespace rumble

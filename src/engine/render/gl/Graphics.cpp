@@ -1,0 +1,150 @@
+#include "engine/render/gl/Graphics.h"
+
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Vignette.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/Node.h"
+
+namespace rumble {
+namespace {
+
+constexpr int kSamples = 4;
+
+bool DrawsInSoftware() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
+/// Rings around the camera. A vertex's y is its rise above the horizon for each metre, and u its share of a turn.
+Geometry SkyDome() {
+    constexpr std::array kRises{-50.f, -0.5f, 0.f, 0.04f, 0.08f, 0.14f, 0.2f, 0.28f, 0.4f, 1.f, 50.f};
+    constexpr uint32_t kRings = kRises.size();
+    constexpr uint32_t kColumns = 32;
+    Geometry dome;
+    for (uint32_t column = 0; column <= kColumns; ++column) {
+        const float turn = static_cast<float>(column) / kColumns;
+        for (uint32_t ring = 0; ring < kRings; ++ring) {
+            const uint32_t at = dome.positions.size();
+            dome.positions.push_back(AboutAxis(kUp, 360 * turn) * Vec3(0, kRises[ring], 1));
+            dome.uvs.emplace_back(turn, 0);
+            if (column > 0 && ring > 0)
+                dome.indices.insert(dome.indices.end(),
+                                    {at, at - kRings, at - 1, at - 1, at - kRings, at - kRings - 1});
+        }
+    }
+    return dome;
+}
+
+void Attach(GLuint buffer, GLenum attachment, GLenum format, IVec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void Copy(GLuint from, GLuint to, IVec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+}
+
+Graphics::Graphics(std::optional<bool> smoothEdges)
+    : mSkyDome(SkyDome()), mSmoothEdges(smoothEdges.value_or(!DrawsInSoftware())) {}
+
+FrameStatistics Graphics::DrawFrame() {
+    mStore.DropDead();
+    FitToScreen();
+    mStore.BindTarget(*mFrame);
+    mPainter.Clear(Color(0, 0, 0, 1));
+    for (const Camera* camera : Camera::TakeDue()) Guard(*camera, [&] { DrawCamera(*camera); });
+    DrawOverlays();
+    return mPainter.TakeStatistics();
+}
+
+void Graphics::FitToScreen() {
+    if (mFrame && mFrame->size() == Screen::size()) return;
+    mFrame.emplace(Screen::size());
+    if (mSmoothEdges) mSmoothTarget.emplace(mFrame->size());
+}
+
+void Graphics::DrawCamera(const Camera& camera) {
+    const RenderTexture& output = camera.target() ? *camera.target() : *mFrame;
+    const Vignette* vignette = camera.node().Find<Vignette>();
+    const auto draft = vignette && vignette->enabled() ? RenderTexture::Temporary(output.size()) : nullptr;
+    const bool smooth = mSmoothTarget && !camera.target() && camera.clear() != Camera::Clear::depth &&
+                        camera.projection() == Camera::Projection::perspective;
+
+    const GLuint framebuffer = mStore.BindTarget(draft ? *draft : output);
+    if (smooth) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
+    DrawWorld(camera);
+    if (smooth) Copy(mSmoothTarget->framebuffer, framebuffer, output.size());
+    if (!draft) return;
+    mStore.BindTarget(output);
+    mPainter.PaintVignette(*vignette, *draft);
+}
+
+void Graphics::DrawWorld(const Camera& camera) {
+    const View view = View::Of(camera);
+    mList.Reset(view.viewpoint);
+    for (const Renderer* renderer : Renderer::all()) {
+        if (camera.layers() & Layers::MaskOf(renderer->node().layer()) && !renderer->overlay()) Gather(*renderer, view);
+    }
+    if (view.foggy) GatherSky();
+    mList.Sort();
+    const Color background = view.foggy ? Environment::fogColor() : camera.background();
+    mPainter.Clear(camera.clear() == Camera::Clear::depth ? std::nullopt : std::optional(background));
+    mPainter.Paint(mList, view);
+}
+
+void Graphics::DrawOverlays() {
+    const View view = View::OfScreen();
+    mList.Reset(view.viewpoint);
+    for (const Renderer* renderer : Renderer::all()) {
+        if (renderer->overlay()) Gather(*renderer, view);
+    }
+    if (mList.items().empty()) return;
+    mList.Sort();
+    mStore.BindTarget(*mFrame);
+    mPainter.Clear(std::nullopt);
+    mPainter.Paint(mList, view);
+}
+
+void Graphics::Gather(const Renderer& renderer, const View& view) {
+    const Bounds bounds = renderer.bounds();
+    if (!bounds.empty() && !view.Sees(bounds)) return;
+    const Vec3 middle = bounds.empty() ? renderer.node().position() : bounds.center();
+    mList.BeginRenderer(renderer.sortOrder(), glm::distance(middle, view.viewpoint.position));
+    Guard(renderer, [&] { renderer.Submit(mList); });
+}
+
+// As the farthest opaque thing, the sky shades only the pixels that the world has left.
+void Graphics::GatherSky() {
+    mSky = Environment::sky() ? *Environment::sky() : Material{.shader = "Sky", .cull = Material::Cull::none};
+    mList.BeginRenderer(0, INFINITY);
+    mList.AddMesh(mSkyDome, mSky, Mat4(1));
+}
+
+Picture Graphics::ReadFrame() {
+    Picture picture = Picture::Filled(mFrame->size(), Pixel(0));
+    mStore.BindTarget(*mFrame);
+    glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (Pixel& pixel : picture.pixels) pixel.a = UINT8_MAX;
+    return picture;
+}
+
+void Graphics::CopyFrameToWindow() {
+    Copy(mStore.BindTarget(*mFrame), 0, mFrame->size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace rumble

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/gl/Painter.h"
+
+namespace rumble {
+
+class Camera;
+class Renderer;
+
+/// Draws whole frames into a picture of the screen's size. It needs a current GL context throughout its life.
+class Graphics {
+public:
+    /// Without a choice, the world's edges are smoothed unless the driver draws in software.
+    explicit Graphics(std::optional<bool> smoothEdges);
+
+    FrameStatistics DrawFrame();
+    /// Waits until the frame is really drawn.
+    void Finish() const { glFinish(); }
+    Picture ReadFrame();
+    void CopyFrameToWindow();
+
+private:
+    /// Where the world is drawn with several samples to a pixel.
+    struct SmoothTarget {
+        explicit SmoothTarget(IVec2 size);
+
+        GlFramebuffer framebuffer;
+        GlRenderbuffer color;
+        GlRenderbuffer depth;
+    };
+
+    void FitToScreen();
+    void DrawCamera(const Camera& camera);
+    void DrawWorld(const Camera& camera);
+    void DrawOverlays();
+    void Gather(const Renderer& renderer, const View& view);
+    void GatherSky();
+
+    GpuStore mStore;
+    Painter mPainter{mStore};
+    DrawList mList;
+    Mesh mSkyDome;
+    Material mSky;
+    bool mSmoothEdges;
+    std::optional<RenderTexture> mFrame;
+    std::optional<SmoothTarget> mSmoothTarget;
+};
+
+}  // namespace rumble

@@ -1,0 +1,152 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/Vignette.h"
+
+namespace rumble {
+namespace {
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+/// Towards the sun: above, behind and to the left of the camera.
+Vec3 SunDirection(const Viewpoint& viewpoint) {
+    const Vec3 ahead = glm::cross(viewpoint.right, kUp);
+    return Normalized(0.75f * kUp - 0.55f * viewpoint.right - 0.4f * ahead);
+}
+
+/// The rise per metre of the line from the camera to where the road meets the fog.
+float HorizonSlope(const View& view) {
+    const Vec3 eye = view.viewpoint.position;
+    return (view.bend.OffsetAt(eye.z + Environment::kFogEndMetres).y - eye.y) / Environment::kFogEndMetres;
+}
+
+Vec4 ShadowMapping() {
+    using namespace ShaderGlobals;
+    const auto reciprocal = [](float size) { return size == 0 ? 0 : 1 / size; };
+    const float perMetre = reciprocal(GetFloat(kShadowMapHeight));
+    return {reciprocal(GetFloat(kShadowMapWidth)), perMetre, 0.5f, -GetFloat(kShadowMapOffset) * perMetre};
+}
+
+void SetView(Program& program, const View& view) {
+    using namespace Environment;
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uEye", view.viewpoint.position);
+    program.Set("uBend", Vec3(view.bend.rate, view.bend.startZ));
+    program.Set("uFog", Vec3(kFogStartMetres, view.foggy / (kFogEndMetres - kFogStartMetres), HorizonSlope(view)));
+    program.Set("uHorizon", fogColor());
+    program.Set("uZenith", view.daylight.zenith);
+    program.Set("uSun", SunDirection(view.viewpoint));
+    program.Set("uKey", view.daylight.key);
+    program.Set("uFill", view.daylight.fill);
+    program.Set("uBounce", view.daylight.bounce);
+    program.Set("uRim", view.daylight.rim);
+    program.Set("uShadowMapping", ShadowMapping());
+}
+
+void SetItem(Program& program, const DrawList::Item& item) {
+    const Material& material = *item.brush.material;
+    program.Set("uModel", item.matrix);
+    program.Set("uColor", material.color);
+    program.Set("uTint", material.tint);
+    program.Set("uUvMapping", Vec4(material.tiling, material.offset));
+    if (!item.bones.empty()) program.Set("uBones", item.bones);
+}
+
+void SetState(const DrawList::Item& item, const View& view) {
+    const Material& material = *item.brush.material;
+    const bool opaque = material.blend == Material::Blend::opaque;
+    Switch(GL_BLEND, !opaque);
+    glBlendFunc(GL_ONE, material.blend == Material::Blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, material.depth == Material::Depth::automatic);
+    glDepthMask(opaque);
+    Switch(GL_CULL_FACE, item.mesh && material.cull == Material::Cull::back);
+    glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CW : GL_CCW);
+    Switch(GL_SCISSOR_TEST, item.brush.clip.has_value());
+    if (!item.brush.clip) return;
+    const glm::ivec4 pixels = view.PixelsOf(*item.brush.clip);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+}  // namespace
+
+Painter::Painter(GpuStore& store) : mStore(store) {
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glSamplerParameteri(mShadowSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(mShadowSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindSampler(Program::kShadowUnit, mShadowSampler);
+
+    for (const int textured : {0, +Program::kTextured}) {
+        for (const int other : {0, +Program::kSkinned, +Program::kShadowed}) ProgramFor("Lit", textured | other);
+        ProgramFor("Unlit", textured | Program::kBlended);
+        ProgramFor("Sky", textured);
+    }
+    ProgramFor("Vignette", Program::kTextured);
+}
+
+Program& Painter::ProgramFor(const std::string& shader, int features) {
+    return mPrograms[shader].try_emplace(features, shader, features).first->second;
+}
+
+void Painter::Clear(std::optional<Color> color) const {
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Painter::Paint(const DrawList& list, const View& view) {
+    mProgram = nullptr;
+    mStore.Stream(list);
+    BindShadowMap();
+    for (const DrawList::Item& item : list.items()) PaintItem(item, view);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::BindShadowMap() {
+    const std::shared_ptr<Texture> map = ShaderGlobals::GetTexture(ShaderGlobals::kShadowMap);
+    // One white pixel shades nothing, and the ground is much cheaper without a texture.
+    mHasShadows = map && (map->size() != IVec2(1) || map->picture().at({0, 0}) != kWhite);
+    if (!mHasShadows) return;
+    glActiveTexture(GL_TEXTURE0 + Program::kShadowUnit);
+    mStore.Bind(*map);
+    glActiveTexture(GL_TEXTURE0 + Program::kMainUnit);
+}
+
+void Painter::PaintItem(const DrawList::Item& item, const View& view) {
+    const Material& material = *item.brush.material;
+    const Texture* texture = item.brush.texture ? item.brush.texture : material.texture.get();
+    const int features = (texture ? Program::kTextured : 0) | (item.bones.empty() ? 0 : Program::kSkinned) |
+                         (material.blend == Material::Blend::opaque ? 0 : Program::kBlended) |
+                         (material.shadowed && mHasShadows && view.foggy ? Program::kShadowed : 0);
+    Program& program = ProgramFor(material.shader, features);
+    if (std::exchange(mProgram, &program) != &program) {
+        program.Use();
+        SetView(program, view);
+    }
+    SetItem(program, item);
+    SetState(item, view);
+    if (texture) mStore.Bind(*texture);
+    item.mesh ? mStore.Bind(*item.mesh) : mStore.BindStream();
+    DrawTriangles(item.firstIndex, item.indexCount);
+}
+
+void Painter::PaintVignette(const Vignette& vignette, const Texture& picture) {
+    Program& program = ProgramFor("Vignette", Program::kTextured);
+    program.Use();
+    program.Set("uVignette",
+                Vec4(vignette.intensity, vignette.blur, vignette.blurSpread, vignette.chromaticAberration));
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    const std::shared_ptr<Mesh> quad = Mesh::Named("quad");
+    mStore.Bind(picture);
+    mStore.Bind(*quad);
+    DrawTriangles(0, quad->geometry().indices.size());
+}
+
+void Painter::DrawTriangles(int firstIndex, int indexCount) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+    mStatistics.triangles += indexCount / 3;
+    ++mStatistics.drawCalls;
+}
+
+}  // namespace rumble

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/FrameStatistics.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/GpuStore.h"
+#include "engine/render/gl/Program.h"
+
+namespace rumble {
+
+class Vignette;
+
+/// Turns draw lists into GL calls on the bound target.
+class Painter {
+public:
+    /// Compiles the usual shaders, so that no race waits for one.
+    explicit Painter(GpuStore& store);
+
+    void Clear(std::optional<Color> color) const;
+    void Paint(const DrawList& list, const View& view);
+    void PaintVignette(const Vignette& vignette, const Texture& picture);
+
+    FrameStatistics TakeStatistics() { return std::exchange(mStatistics, {}); }
+
+private:
+    Program& ProgramFor(const std::string& shader, int features);
+    void BindShadowMap();
+    void PaintItem(const DrawList::Item& item, const View& view);
+    void DrawTriangles(int firstIndex, int indexCount);
+
+    GpuStore& mStore;
+    std::map<std::string, std::map<int, Program>> mPrograms;
+    /// The one in use, which has been told of the present view.
+    Program* mProgram = nullptr;
+    GlSampler mShadowSampler;
+    bool mHasShadows = false;
+    FrameStatistics mStatistics;
+};
+
+}  // namespace rumble

@@ -1,0 +1,67 @@
+#include "engine/render/gl/Program.h"
+
+#include "engine/core/Resources.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace rumble {
+namespace {
+
+/// In the order of the bits of `Program::Feature`.
+constexpr std::array kMacros{"TEXTURED", "BLENDED", "SKINNED", "SHADOWED"};
+
+std::string SourceOf(const std::string& shader, int features) {
+    std::string source = fmt::format("#define MOST_BONES {}\n", SkinnedMeshRenderer::kMostBones);
+    for (size_t bit = 0; bit < kMacros.size(); ++bit) {
+        if (features >> bit & 1) source += fmt::format("#define {}\n", kMacros[bit]);
+    }
+    return source + Resources::Read("Shaders/Common", ".glsl") + "#line 1\n" +
+           Resources::Read("Shaders/" + shader, ".glsl");
+}
+
+template <auto Query, auto Describe>
+void Check(GLuint name, GLenum status) {
+    GLint good = GL_FALSE;
+    Query(name, status, &good);
+    if (good) return;
+    std::array<char, 1024> log{};
+    Describe(name, log.size(), nullptr, log.data());
+    throw Error("{}", log.data());
+}
+
+}  // namespace
+
+Program::Program(const std::string& shader, int features) {
+    const auto build = [&] {
+        const std::string source = SourceOf(shader, features);
+        Attach(GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n" + source);
+        Attach(GL_FRAGMENT_SHADER, "#version 300 es\n#define FRAGMENT\n" + source);
+        glLinkProgram(mName);
+        Check<glGetProgramiv, glGetProgramInfoLog>(mName, GL_LINK_STATUS);
+    };
+    Within([&] { return fmt::format("Shaders/{}.glsl", shader); }, build);
+    Use();
+    glUniform1i(Locate("uShadowMap"), kShadowUnit);
+}
+
+void Program::Attach(GLenum stage, const std::string& source) const {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(mName, shader);
+    // It lasts for as long as it is attached.
+    glDeleteShader(shader);
+    Check<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
+}
+
+void Program::Set(const char* uniform, std::span<const Mat4> values) {
+    glUniformMatrix4fv(Locate(uniform), values.size(), GL_FALSE, &values.front()[0].x);
+}
+
+GLint Program::Locate(const char* uniform) {
+    const auto [entry, added] = mLocations.try_emplace(uniform);
+    if (added) entry->second = glGetUniformLocation(mName, uniform);
+    return entry->second;
+}
+
+}  // namespace rumble

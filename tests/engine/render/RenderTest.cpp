@@ -1,0 +1,161 @@
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Vignette.h"
+#include "engine/scene/Templates.h"
+#include "support/EngineTest.h"
+
+namespace rumble {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+const Color kBlack{0, 0, 0, 1};
+
+auto Is(const Color& color) { return IsNear(color, 0.03f); }
+
+class RenderTest : public EngineTest {
+protected:
+    Camera& AddCamera(std::string_view fields = R"("clear": "color")") {
+        return Build(fmt::format(R"({{ "Camera": {{ {} }} }})", fields)).Get<Camera>();
+    }
+
+    MeshRenderer& AddSquare(const Vec3& position, const Color& color, float size = 2) {
+        auto& square = Build(R"({ "MeshRenderer": { "mesh": "quad" } })").Get<MeshRenderer>();
+        square.node().setLocal({position, kUnrotated, Vec3(size)});
+        square.ownMaterial().color = color;
+        return square;
+    }
+
+    Color Seen(const Camera& camera, const Vec3& point) {
+        return mRuntime->Capture().at(IVec2(camera.WorldToScreen(point)));
+    }
+};
+
+TEST_F(RenderTest, TheBendMovesThingsAndCullingFollowsIt) {
+    const Camera& camera = AddCamera();
+    const Vec3 offScreen{-40, 0, 100};
+    AddSquare(offScreen, kRed);
+    EXPECT_EQ(mRuntime->Draw().triangles, 0);
+
+    ShaderGlobals::SetFloat(ShaderGlobals::kCurveX, 0.5f);
+    ShaderGlobals::SetFloat(ShaderGlobals::kCurveY, -14);
+    EXPECT_THAT(camera.ScreenToWorld(camera.WorldToScreen(offScreen)), IsNear(Vec3(-10, -7, 100), 0.01f));
+    EXPECT_THAT(Seen(camera, offScreen), Is(kRed));
+}
+
+TEST_F(RenderTest, FogGrowsWithDistance) {
+    const Camera& camera = AddCamera("");
+    Environment::setFogColor(kGreen);
+    Node& square = AddSquare(kZero, kRed).node();
+    for (const auto& [distance, fog] : {std::pair(40.0f, 0.0f), {71.5f, 0.5f}, {97.9f, 1.0f}}) {
+        square.setPosition({0, -2, distance});
+        EXPECT_THAT(Seen(camera, square.position()), Is(Lerp(kRed, kGreen, fog))) << distance;
+    }
+}
+
+TEST_F(RenderTest, CamerasDrawTheirLayersInOrderAndSortOrderBeatsDistance) {
+    AddCamera(R"("projection": "orthographic", "layers": ["UI"], "order": 1, "clear": "depth")");
+    const Camera& world = AddCamera(R"("hiddenLayers": ["UI"], "clear": "color")");
+    AddSquare({0, 0, 5}, kRed);
+    MeshRenderer& far = AddSquare({0, 0, 50}, {0, 1, 0, 0.5f});
+    MeshRenderer& near = AddSquare({0, 0, -1}, {0, 0, 1, 0.5f});
+    for (MeshRenderer* pane : {&far, &near}) {
+        pane->ownMaterial().blend = Material::Blend::alpha;
+        pane->node().setLayer(Layers::Named("UI"));
+    }
+    EXPECT_THAT(Seen(world, kForward), Is({0.25f, 0.25f, 0.5f, 1}));
+    far.setSortOrder(1);
+    EXPECT_THAT(Seen(world, kForward), Is({0.25f, 0.5f, 0.25f, 1}));
+}
+
+TEST_F(RenderTest, ACameraAskedOnceFillsItsTextureOnce) {
+    const Camera& screen = AddCamera();
+    Camera& painter = AddCamera(R"("enabled": false, "layers": [], "clear": "color", "background": "#00ff00")");
+    painter.setTarget(RenderTexture::Temporary({8, 8}));
+    AddSquare({0, 0, 5}, kWhite).ownMaterial().texture = painter.target();
+    EXPECT_THAT(Seen(screen, kForward), Is(kBlack));
+    painter.RenderOnce();
+    EXPECT_THAT(Seen(screen, kForward), Is(kGreen));
+    EXPECT_THAT(Camera::TakeDue(), testing::ElementsAre(&screen));
+    EXPECT_NE(RenderTexture::Temporary({8, 8}), painter.target());
+}
+
+TEST_F(RenderTest, ASkinFollowsInactiveBonesAndGetsSimplerFromAfar) {
+    const Camera& camera = AddCamera();
+    Node& rider = Templates::Instantiate("Models/Riders/rider");
+    EXPECT_EQ(rider.FindDescendant("SkinMesh.far"), nullptr);
+    EXPECT_GT(rider.Descendant("Bip001 R Hand").position().x, 0);
+    Node& skeleton = rider.Descendant("Bip001");
+    skeleton.setActive(false);
+    skeleton.setPosition({1, 0, 6});
+    EXPECT_THAT(Seen(camera, {1, 1.2f, 5.8f}), Not(Is(kBlack)));
+    EXPECT_THAT(Seen(camera, {0, 1.2f, 5.8f}), Is(kBlack));
+
+    const int nearTriangles = mRuntime->Draw().triangles;
+    skeleton.setPosition({0, 0, 50});
+    EXPECT_THAT(mRuntime->Draw().triangles, testing::AllOf(testing::Gt(0), testing::Lt(nearTriangles)));
+}
+
+TEST_F(RenderTest, WritingToAMaterialLeavesItsOtherUsersAlone) {
+    const Camera& camera = AddCamera();
+    MeshRenderer& first = AddSquare({-1, 0, 9}, kRed);
+    MeshRenderer& second = AddSquare({1, 0, 9}, kWhite);
+    second.setMaterial(first.material());
+    second.ownMaterial().tint = {0, 1, 0, 0.5f};
+    EXPECT_THAT(Seen(camera, first.node().position()), Is(kRed));
+    EXPECT_THAT(Seen(camera, second.node().position()), Is({0.5f, 0.5f, 0, 1}));
+}
+
+TEST_F(RenderTest, TexturesSampleFromTheBottomAndShowTheirUpdates) {
+    const Camera& camera = AddCamera();
+    const auto texture = std::make_shared<Texture>(Picture::Filled({1, 2}, {255, 0, 0, 255}));
+    AddSquare({0, 0, 5}, kWhite).ownMaterial().texture = texture;
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kRed));
+    texture->Update({0, 1}, {1, 1}, std::array{Pixel(0, 255, 0, 255)});
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kGreen));
+    EXPECT_THAT(texture->Sample({0.5f, 0}), Is(kRed));
+    EXPECT_THAT(texture->Sample({0.5f, 0.5f}), Is({0.5f, 0.5f, 0, 1}));
+    EXPECT_THROW(texture->Update({0, 2}, {1, 1}, std::array{Pixel(0)}), Error);
+}
+
+TEST_F(RenderTest, TheShadowMapRepeatsAlongTheRoadAndBlobsStayOnIt) {
+    Camera& camera = AddCamera("");
+    camera.node().setLocal({{0, 30, 0}, FromEuler({90, 0, 0})});
+    MeshRenderer& ground = AddSquare(kZero, kWhite, 40);
+    ground.node().setEuler({90, 0, 0});
+    ground.ownMaterial().shadowed = true;
+    ShaderGlobals::SetTexture(ShaderGlobals::kShadowMap,
+                              std::make_shared<Texture>(Picture{{1, 2}, {{0, 0, 0, 255}, Pixel(255)}}));
+    ShaderGlobals::SetFloat(ShaderGlobals::kShadowMapHeight, 8);
+    ShaderGlobals::SetFloat(ShaderGlobals::kShadowMapOffset, 1);
+    EXPECT_LT(Seen(camera, {0, 0, 11}).r, 0.7f);
+    EXPECT_THAT(Seen(camera, {4, 0, 7}), Is(kWhite));
+
+    Node& tumbler = Build(R"({ "position": [4, 3, 7], "rotation": [70, 0, 150] })");
+    Templates::Instantiate("Entities/Information/shadow", &tumbler);
+    EXPECT_LT(Seen(camera, {4, 0, 7}).r, 0.8f);
+}
+
+TEST_F(RenderTest, TheVignetteDarkensOnlyTheEdges) {
+    AddCamera(R"("clear": "color", "background": "#ffffff")").node().Add<Vignette>().intensity = 4;
+    const Picture picture = mRuntime->Capture();
+    EXPECT_THAT(picture.at(picture.size / 2), Is(kWhite));
+    EXPECT_LT(picture.at({0, 0}).r, 0.5f);
+}
+
+TEST_F(RenderTest, ABrokenModelOrPictureNamesItsFile) {
+    AddResource("Test/torn.glb", Resources::Read("Models/Hats/crown", ".glb").substr(0, 900));
+    AddResource("Test/torn.png", "no picture");
+    EXPECT_THAT([] { Templates::Instantiate("Test/torn"); }, ThrowsMessage<Error>(HasSubstr("Test/torn.glb")));
+    EXPECT_THAT([] { Resources::Load<Texture>("Test/torn"); }, ThrowsMessage<Error>(HasSubstr("Test/torn.png")));
+}
+
+}  // namespace
+}  // namespace rumble
