@@ -44,6 +44,7 @@ private:
     struct Playback {
         double startTime;
         bool loops;
+        bool begun = false;
     };
 
     std::shared_ptr<AudioClip> mClip;

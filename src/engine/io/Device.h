@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 

@@ -33,7 +33,7 @@ struct HttpAnswer {
 
 /// A request under way, which is dropped with this object. No frame waits for it:
 ///
-///     const HttpCall call({.url = address});
+///     const HttpCall call(HttpRequest{.url = address});
 ///     co_await call.answered();
 ///     if (!call.answer().failed()) Use(call.answer().body);
 class HttpCall {
@@ -43,7 +43,7 @@ public:
     HttpCall& operator=(HttpCall&&) noexcept;
     ~HttpCall();
 
-    /// Turns true at the start of a frame.
+    /// An answer arrives at the start of a frame.
     bool done() const;
     Wait answered() const;
     /// Throws until the call is done.

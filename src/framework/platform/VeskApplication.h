@@ -151,16 +151,16 @@ public:
     /// Throws on an unknown name or a malformed payload.
     void Receive(std::string_view message, std::string_view payload);
 
-    void OnCreate() override;
-
 protected:
     /// `parameters` is null for an event that has none.
     virtual void SendAnalytics(std::string_view /*eventName*/, const AnalyticsParameters* /*parameters*/) {}
 
 private:
-    Routine RequestCountryCode();
+    void StartServices();
+    Routine RequestCountryCode(std::string url);
     Routine DoRequestRemoteParams();
     void RetryRemoteParams(std::string_view fileName);
+    void AdoptRemoteParams(std::string_view document);
     const Json* FindRemote(std::string_view key) const;
 
     std::shared_ptr<const Json> mRemoteJsonData;

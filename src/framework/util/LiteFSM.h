@@ -90,12 +90,14 @@ private:
     using Params = std::map<std::string, T>;
 
     void EnterNextState();
+    void LeaveCurState();
 
     // Shared, so that a state outlives a `Clear` from inside its own handler.
     std::map<std::string, std::shared_ptr<LiteFSMState>, std::less<>> mStates;
     std::shared_ptr<LiteFSMState> mCurState;
     std::string mNextState{LiteFSMState::kNone};
     bool mStateLocked = false;
+    bool mLeaving = false;
     std::tuple<Params<int>, Params<float>, Params<int64_t>, Params<bool>, Params<std::string>, Params<Vec3>,
                Params<Ref<Node>>>
         mParams;
