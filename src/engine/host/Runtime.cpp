@@ -1,11 +1,16 @@
 #include "engine/host/Runtime.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Run.h"
 #include "engine/host/EngineComponents.h"
 #include "engine/host/Window.h"
+#include "engine/io/Device.h"
+#include "engine/io/Http.h"
+#include "engine/io/Store.h"
 #include "engine/render/gl/Graphics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
@@ -16,22 +21,39 @@
 #include <thread>
 
 namespace rumble {
+namespace {
+
+/// Makes a run without a window the same on every machine, and keeps it from opening a browser.
+void IgnoreTheDesktop() {
+    Device::setLanguage(Language::English);
+    Device::setLinkOpener([](const std::string& link) {
+        Log::Info("open {}", link);
+        return true;
+    });
+}
+
+}  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : mSmoothEdges(options.smoothEdges) {
     Files::setFolders(options.dataFolder, options.persistentFolder);
     Random::Seed(options.seed);
     Screen::setSize(options.screenSize);
     if (options.windowTitle) mWindow = std::make_unique<Window>(options.windowTitle, options.screenSize);
+    options.windowTitle ? Mixer::setOutput(Mixer::Output::speakers) : IgnoreTheDesktop();
     RegisterEngineComponents();
 }
 
-Runtime::~Runtime() { World::Shutdown(); }
+Runtime::~Runtime() {
+    World::Shutdown();
+    Store::Commit();
+}
 
 Runtime::Statics::~Statics() { Run::ReleaseStatics(); }
 
 void Runtime::Step(double realSeconds) {
     Clock::BeginFrame(realSeconds);
     Run::DeliverPosted();
+    Http::Pump();
     Input::BeginFrame();
 
     Steps::RunStarts();
@@ -44,6 +66,7 @@ void Runtime::Step(double realSeconds) {
     Steps::RunLateSteps();
 
     World::EndFrame();
+    Store::EndFrame();
 }
 
 void Runtime::StepPhysics() {
@@ -70,7 +93,10 @@ Picture Runtime::Capture() {
     return mGraphics->ReadFrame();
 }
 
-void Runtime::ChangeFocus(bool focused) { World::ChangeFocus(focused); }
+void Runtime::ChangeFocus(bool focused) {
+    World::ChangeFocus(focused);
+    Store::Commit();
+}
 
 int Runtime::Play() {
     using Timer = std::chrono::steady_clock;

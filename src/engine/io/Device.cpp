@@ -18,8 +18,8 @@ template <class T>
 using SdlOwned = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
 
 constexpr std::pair<std::string_view, Language> kLanguageCodes[] = {
-    {"en", Language::English},  {"fr", Language::French},   {"de", Language::German},
-    {"it", Language::Italian},  {"ja", Language::Japanese}, {"ko", Language::Korean},
+    {"en", Language::English},    {"fr", Language::French},   {"de", Language::German},
+    {"it", Language::Italian},    {"ja", Language::Japanese}, {"ko", Language::Korean},
     {"pt", Language::Portuguese}, {"ru", Language::Russian},  {"es", Language::Spanish}};
 
 constexpr std::string_view kLinkSchemes[] = {"http://", "https://", "market://", "itms-apps://"};
@@ -62,7 +62,8 @@ Language SystemLanguage() {
 /// Carrier data comes over point-to-point links, which have no broadcast.
 bool IsLocalLink(const ifaddrs& link) {
     constexpr unsigned kWanted = IFF_UP | IFF_RUNNING | IFF_BROADCAST;
-    const bool addressed = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool addressed =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return addressed && (link.ifa_flags & kWanted) == kWanted;
 }
 

@@ -72,7 +72,8 @@ void VeskApplicationAndroidImp::OnIncentivizedAdDidCompleted() {
 
 void VeskApplicationAndroidImp::OnFrame() {
     if (!mRewardDeadline) return;
-    const double left = std::min(mRewardDeadline->gameTime - Clock::time(), mRewardDeadline->realTime - Clock::realTime());
+    const double left =
+        std::min(mRewardDeadline->gameTime - Clock::time(), mRewardDeadline->realTime - Clock::realTime());
     if (left <= Clock::kTolerance) OnShowIncentivizedAdCompleted();
 }
 
@@ -109,7 +110,8 @@ VeskApplication::PlendaAdConfig VeskApplicationAndroidImp::GetPlendaAdConfigWith
     const Json json = Json::parse(answer, nullptr, false);
     if (!json.is_object()) return {};
     PlendaAdConfig config;
-    for (const auto& [key, value] : json.items()) config[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : json.items())
+        config[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return config;
 }
 
