@@ -27,6 +27,13 @@ struct Area {
     Area Overlap(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Area Joined(const Area& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
+    /// The box around this one after `matrix` has moved it, seen along z.
+    Area Transformed(const Mat4& matrix) const {
+        const Vec2 middle = matrix * Vec4(center(), 0, 1);
+        const Vec2 half = (glm::abs(Vec2(matrix[0])) * size().x + glm::abs(Vec2(matrix[1])) * size().y) / 2.0f;
+        return {middle - half, middle + half};
+    }
+
     bool operator==(const Area&) const = default;
 };
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Area.h"
-
-#include <optional>
 
 namespace rumble {
 
@@ -17,18 +16,21 @@ class Camera;
 ///   nested     `"Canvas": {"order": 100}` below another canvas: its part of the tree is drawn and hit at that order.
 ///
 /// Roots and overlays size their own `Rect` so that at least 768 x 1280 units fill the screen, and follow the window.
-class Canvas final : public Component {
+/// The interface ignores depth: particles and models show above it when their "sortOrder" is higher than its order.
+class Canvas final : public Renderer {
 public:
-    static constexpr bool kActivatesFirst = true;
-
     /// The outermost canvas at or above a node, or null.
     static Canvas* RootOf(const Node& node);
+    /// The live ones, in the order in which they are drawn.
+    static std::vector<Canvas*> BackToFront();
 
     /// The camera of the root canvas; null for an overlay.
     Camera* camera() const;
     /// Higher orders are drawn later and hit first.
-    int order() const;
-    void setOrder(int order);
+    int order() const { return sortOrder(); }
+    void setOrder(int order) { setSortOrder(order); }
+    /// From the world to screen pixels.
+    Mat4 worldToScreen() const;
 
     /// Scales a root's node, and fits its rectangle and camera so that `minSize` units stay visible on any screen.
     void Fit(Vec2 minSize, float worldUnitsPerUnit);
@@ -42,7 +44,24 @@ public:
     /// The point of a node's plane that a screen point shows, in that node's space.
     static Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);
 
+    bool overlay() const override { return !camera(); }
+    void Submit(DrawList& list) const override;
     void Read(Fields& fields) override;
+    void OnCreate() override { Refit(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    // For the host.
+    static void FollowScreen();
+
+private:
+    bool isRoot() const { return RootOf(node()) == this; }
+    void Refit();
+
+    Ref<Camera> mCamera;
+    Vec2 mMinSize{768, 1280};
+    float mWorldUnitsPerUnit = 0.01f;
+    IVec2 mFittedScreen{0, 0};
 };
 
 }  // namespace rumble

@@ -13,6 +13,12 @@ public:
     float opacity() const override { return mOpacity; }
     void setOpacity(float opacity) override { mOpacity = Clamp01(opacity); }
 
+    /// The product of the opacities at and above a node.
+    static float OpacityAt(const Node* node) {
+        const Group* group = node ? node->FindAbove<Group>() : nullptr;
+        return group ? group->mOpacity * OpacityAt(group->node().parent()) : 1;
+    }
+
     void Read(Fields& fields) override { fields("opacity", mOpacity); }
 
 private:

@@ -6,6 +6,7 @@
 
 namespace rumble {
 
+struct ShapedText;
 struct TextLayout;
 
 /// What a text is about to draw, in its node's space.
@@ -59,6 +60,8 @@ public:
     void setFontSize(float size) { mFontSize = size; }
     void setAlign(Spot align) { mAlign = align; }
     void setOutlineColor(const Color& color) { mOutline = color; }
+    /// Keeps it on one line and takes nothing in it as markup.
+    void ShowVerbatim() { mWrap = mHasMarkup = false; }
 
     /// At full size and unwrapped.
     float preferredWidth() const;
@@ -79,7 +82,9 @@ public:
 private:
     struct Cache;
 
+    const ShapedText& shaped() const;
     const TextLayout& layout() const;
+    void PaintGlyphs(Painter& painter, const Color& color, float growthEms, Vec2 offset) const;
     Vec2 origin() const;
 
     std::string mText;
@@ -88,6 +93,7 @@ private:
     Spot mAlign = Spot::center;
     bool mWrap = true;
     bool mShrink = true;
+    bool mHasMarkup = true;
     std::optional<Color> mOutline;
     std::optional<float> mOutlineWidth;
     std::optional<Color> mShadow;

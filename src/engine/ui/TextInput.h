@@ -19,6 +19,7 @@ public:
     void OnPointerDown(const PointerEvent&) override { mFocused = true; }
 
     void Read(Fields& fields) override;
+    void OnCreate() override;
     void OnDeactivate() override { mFocused = false; }
     void OnFrame() override;
 
