@@ -11,10 +11,37 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/AutoTween.h"
 #include "engine/tween/PathTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 
 namespace rumble {
 
 void RegisterEngineComponents() {
+    Templates::Register<Button>();
+    Templates::Register<Canvas>();
+    Templates::Register<Dropdown>();
+    Templates::Register<Grid>();
+    Templates::Register<Group>();
+    Templates::Register<Image>();
+    Templates::Register<Mask>();
+    Templates::Register<RawImage>();
+    Templates::Register<Rect>();
+    Templates::Register<Scrollbar>();
+    Templates::Register<ScrollView>();
+    Templates::Register<Text>();
+    Templates::Register<TextInput>();
+
     Templates::Register<AutoTween>();
     Templates::Register<PathTween>();
 

@@ -16,6 +16,9 @@
 #include "engine/scene/Steps.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Pointer.h"
 
 #include <chrono>
 #include <thread>
@@ -55,6 +58,8 @@ void Runtime::Step(double realSeconds) {
     Run::DeliverPosted();
     Http::Pump();
     Input::BeginFrame();
+    Canvas::FollowScreen();
+    Pointer::Dispatch();
 
     Steps::RunStarts();
     StepPhysics();
@@ -67,6 +72,7 @@ void Runtime::Step(double realSeconds) {
 
     World::EndFrame();
     Store::EndFrame();
+    Grid::ArrangeAll();
 }
 
 void Runtime::StepPhysics() {

@@ -25,7 +25,7 @@ Vec2 PointOf(Fields& fields, const Json& json) {
 
 /// Two corners from four numbers, or the same point twice.
 Area CornersOf(Fields& fields, const Json& json) {
-    if (json.size() != Vec4::length()) return {PointOf(fields, json), PointOf(fields, json)};
+    if (std::ssize(json) != Vec4::length()) return {PointOf(fields, json), PointOf(fields, json)};
     const Vec4 sides = Converted<Vec4>(fields, json);
     return {{sides.x, sides.y}, {sides.z, sides.w}};
 }

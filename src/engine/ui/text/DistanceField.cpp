@@ -50,7 +50,7 @@ private:
     void AskNeighbours(IVec2 pixel, int side) {
         Vec2& best = Nearest(pixel);
         const auto squaredWayTo = [&](Vec2 point) { return glm::dot(point - Vec2(pixel), point - Vec2(pixel)); };
-        for (const IVec2 step : {IVec2(side, 0), IVec2(-1, side), IVec2(0, side), IVec2(1, side)}) {
+        for (const IVec2& step : {IVec2(side, 0), IVec2(-1, side), IVec2(0, side), IVec2(1, side)}) {
             if (!Within(pixel + step, mSize)) continue;
             if (squaredWayTo(Nearest(pixel + step)) < squaredWayTo(best)) best = Nearest(pixel + step);
         }
