@@ -16,7 +16,7 @@ Material FlatMaterial(std::string shader) {
             .cull = Material::Cull::none};
 }
 
-PerRun<Material> sPictureMaterial{[] { return FlatMaterial("Interface"); }};
+PerRun<Material> sPictureMaterial{[] { return FlatMaterial("Unlit"); }};
 PerRun<Material> sGlyphMaterial{[] { return FlatMaterial("Glyph"); }};
 
 template <class T>

@@ -58,7 +58,8 @@ Node* ReceiverFor(Node* hit) {
 void Send(const PointerEvent& event, void (PointerHandler::*step)(const PointerEvent&)) {
     if (!event.pressed) return;
     for (const Ref<Component>& component : event.pressed->components().refs()) {
-        if (PointerHandler* handler = AsLiveHandler(component.get())) Guard(*component, [&] { (handler->*step)(event); });
+        if (PointerHandler* handler = AsLiveHandler(component.get()))
+            Guard(*component, [&] { (handler->*step)(event); });
     }
 }
 

@@ -68,7 +68,9 @@ void Rect::setAnchors(const Area& shares) {
 
 Vec2 Rect::anchoredPosition() const { return Vec2(node().localPosition()) - mOrigin; }
 
-void Rect::setAnchoredPosition(Vec2 position) { node().setLocalPosition({mOrigin + position, node().localPosition().z}); }
+void Rect::setAnchoredPosition(Vec2 position) {
+    node().setLocalPosition({mOrigin + position, node().localPosition().z});
+}
 
 void Rect::setOffsets(Vec2 min, Vec2 max) {
     setSizeDelta(max - min);

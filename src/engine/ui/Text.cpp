@@ -27,8 +27,8 @@ Text::~Text() = default;
 void Text::setLanguage(std::string_view tag) { Font::setLanguage(tag); }
 
 bool Text::CanShow(std::string_view text) {
-    return std::ranges::all_of(DecodeUtf8(text),
-                               [](char32_t character) { return character < ' ' || Font::For(character).Has(character); });
+    return std::ranges::all_of(
+        DecodeUtf8(text), [](char32_t character) { return character < ' ' || Font::For(character).Has(character); });
 }
 
 const ShapedText& Text::shaped() const {

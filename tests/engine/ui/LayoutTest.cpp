@@ -80,7 +80,8 @@ TEST_F(LayoutTest, ImagesPaintOnlyWhatShows) {
         {R"({"sprite": "white_ring", "keepAspect": true, "fillFrom": "ring", "fill": 0.75})", 7500},
     };
     for (const auto& [image, expected] : paintedAreas) {
-        const Node& overlay = Build(R"({"Canvas": {}, "children": [{"Rect": {"size": [200, 100]}, "Image": )" + image + "}]}");
+        const Node& overlay =
+            Build(R"({"Canvas": {}, "children": [{"Rect": {"size": [200, 100]}, "Image": )" + image + "}]}");
         DrawList list;
         overlay.Get<Canvas>().Submit(list);
         const auto corner = [&](size_t index) { return list.vertices()[list.indices()[index]].position; };

@@ -1,7 +1,6 @@
-#include "engine/ui/Pointer.h"
-
 #include "InterfaceTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 
 namespace rumble {
 namespace {

@@ -1,6 +1,5 @@
-#include "engine/ui/Text.h"
-
 #include "InterfaceTest.h"
+#include "engine/ui/Text.h"
 
 namespace rumble {
 namespace {

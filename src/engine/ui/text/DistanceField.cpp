@@ -10,7 +10,10 @@ constexpr float kFarPixels = 1e4f;
 class EdgeSearch {
 public:
     EdgeSearch(const Font::Bitmap& glyph, int margin)
-        : mGlyph(glyph), mMargin(margin), mSize(glyph.size + 2 * margin), mNearest(mSize.x * mSize.y, Vec2(kFarPixels)) {
+        : mGlyph(glyph),
+          mMargin(margin),
+          mSize(glyph.size + 2 * margin),
+          mNearest(mSize.x * mSize.y, Vec2(kFarPixels)) {
         for (int index = 0; index < count(); ++index) Seed(PixelAt(index));
         for (int index = 0; index < count(); ++index) AskNeighbours(PixelAt(index), -1);
         for (int index = count() - 1; index >= 0; --index) AskNeighbours(PixelAt(index), 1);

@@ -108,7 +108,9 @@ std::vector<Font::Glyph> Font::Shape(std::u32string_view text) const {
     std::vector<Glyph> glyphs;
     for (unsigned index = 0; index < count; ++index) {
         const hb_glyph_position_t& place = places[index];
-        glyphs.push_back({infos[index].codepoint, static_cast<int>(infos[index].cluster), mHandles->Ems(place.x_advance),
+        glyphs.push_back({infos[index].codepoint,
+                          static_cast<int>(infos[index].cluster),
+                          mHandles->Ems(place.x_advance),
                           {mHandles->Ems(place.x_offset), mHandles->Ems(place.y_offset)}});
     }
     return glyphs;

@@ -110,7 +110,8 @@ TextLayout::TextLayout(const ShapedText& text, const Frame& frame) : ink(Area::N
     float top = size.y * (1 - share.y);
     for (const Line& line : lines) {
         const float height = HeightOf(line, frame) * scale;
-        PlaceLine(*this, text, line, {-line.width * scale * share.x, top - height / 2 - line.fontSize * scale * kMiddleEms});
+        PlaceLine(*this, text, line,
+                  {-line.width * scale * share.x, top - height / 2 - line.fontSize * scale * kMiddleEms});
         top -= height;
     }
     if (glyphs.empty()) ink = {};
