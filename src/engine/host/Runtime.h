@@ -20,8 +20,8 @@ struct RuntimeOptions {
     IVec2 screenSize{540, 960};
     /// With a title the run has a window and sound; without, it needs neither display nor device.
     std::optional<std::string> windowTitle;
-    /// Multisampling of the world. By default it is on unless the driver draws in software.
-    std::optional<bool> smoothEdges;
+    /// Multisampling of the world, which costs a software driver 3 to 4 ms a frame.
+    bool smoothEdges = true;
 };
 
 /// One run of the engine. Destroying it quits the game and releases every static.
@@ -53,7 +53,7 @@ private:
 
     void StepPhysics();
 
-    std::optional<bool> mSmoothEdges;
+    bool mSmoothEdges;
     // The graphics need the window's context, so the window outlives them.
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<Graphics> mGraphics;

@@ -15,8 +15,8 @@ struct Material {
     struct Daylight {
         Color zenith{0.25f, 0.66f, 0.96f, 1};
         Color key{0.50f, 0.44f, 0.32f, 1};
-        Color fill{0.66f, 0.70f, 0.82f, 1};
-        Color bounce{0.56f, 0.52f, 0.56f, 1};
+        Color fill{0.67f, 0.72f, 0.83f, 1};
+        Color bounce{0.64f, 0.61f, 0.67f, 1};
         Color rim{0.20f, 0.22f, 0.24f, 1};
 
         void Read(Fields& fields);

@@ -10,15 +10,14 @@ PerRun<std::vector<std::shared_ptr<RenderTexture>>> sPool;
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const FilePath& file) {
-    auto texture = std::make_shared<Texture>(Picture::ReadPng(file));
-    texture->mMipmaps = true;
+    auto texture = std::make_shared<Texture>(Picture::ReadPng(file), true);
     const FilePath sidecar = FilePath(file).replace_extension(".texture");
     if (std::filesystem::exists(sidecar)) Fields::ReadFile(sidecar, *texture);
     return texture;
 }
 
 Texture::Texture(IVec2 size) : Texture(Picture::Filled(glm::max(size, 1), Pixel(0))) {}
-Texture::Texture(Picture picture) : mPicture(std::move(picture)) {}
+Texture::Texture(Picture picture, bool mipmaps) : mPicture(std::move(picture)), mMipmaps(mipmaps) {}
 
 void Texture::Read(Fields& fields) {
     fields("border", mBorder);

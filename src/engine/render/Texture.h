@@ -21,7 +21,7 @@ public:
 
     /// A clear texture without mipmaps, to be filled by `Update`.
     explicit Texture(IVec2 size);
-    explicit Texture(Picture picture);
+    explicit Texture(Picture picture, bool mipmaps = false);
 
     IVec2 size() const { return mPicture.size; }
     /// The nine-slice margins in pixels: left, bottom, right, top.

@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Vignette.h"
@@ -19,6 +20,20 @@ const Color kGreen{0, 1, 0, 1};
 const Color kBlack{0, 0, 0, 1};
 
 auto Is(const Color& color) { return IsNear(color, 0.03f); }
+
+/// Two green squares from the screen's corner, clipped to 50 pixels.
+struct ClippedOverlay final : Renderer {
+    bool overlay() const override { return true; }
+
+    void Submit(DrawList& list) const override {
+        const Brush brush{.material = &paint, .clip = Bounds{kZero, Vec3(50)}};
+        for (const float side : {70.0f, 100.0f})
+            list.AddQuads(
+                brush, std::array{Vertex{kZero}, Vertex{{side, 0, 0}}, Vertex{{side, side, 0}}, Vertex{{0, side, 0}}});
+    }
+
+    Material paint{.color = kGreen, .blend = Material::Blend::alpha};
+};
 
 class RenderTest : public EngineTest {
 protected:
@@ -141,6 +156,25 @@ TEST_F(RenderTest, TheShadowMapRepeatsAlongTheRoadAndBlobsStayOnIt) {
     Node& tumbler = Build(R"({ "position": [4, 3, 7], "rotation": [70, 0, 150] })");
     Templates::Instantiate("Entities/Information/shadow", &tumbler);
     EXPECT_LT(Seen(camera, {4, 0, 7}).r, 0.8f);
+}
+
+TEST_F(RenderTest, AnOverlayCoversTheCamerasInOneCallWithinItsClip) {
+    AddCamera(R"("clear": "color", "background": "#ff0000")");
+    Node::Create("overlay").Add<ClippedOverlay>();
+    const Picture picture = mRuntime->Capture();
+    EXPECT_THAT(picture.at({49, 49}), Is(kGreen));
+    EXPECT_THAT(picture.at({50, 49}), Is(kRed));
+    EXPECT_EQ(mRuntime->Draw().drawCalls, 1);
+}
+
+TEST_F(RenderTest, ALineLiesFlatAndKeepsItsWidth) {
+    Camera& camera = AddCamera();
+    camera.node().setLocal({{0, 10, 0}, FromEuler({90, 0, 0})});
+    auto& line = Build(R"({ "LineRenderer": { "width": 1 } })").Get<LineRenderer>();
+    line.ownMaterial().color = kRed;
+    for (const float z : {-2, 0, 2}) line.AddPoint({1, 0, z});
+    EXPECT_THAT(Seen(camera, {1.4f, 0, 1}), Is(kRed));
+    EXPECT_THAT(Seen(camera, {1.6f, 0, 1}), Is(kBlack));
 }
 
 TEST_F(RenderTest, TheVignetteDarkensOnlyTheEdges) {

@@ -56,7 +56,9 @@ mat4 Model() { return uModel; }
 vec3 SkyColor(float riseAboveHorizon) {
     const float kRiseOfZenithColor = 0.34;
     float rest = 1.0 - clamp(riseAboveHorizon / kRiseOfZenithColor, 0.0, 1.0);
-    return mix(uZenith.rgb, uHorizon.rgb, rest * sqrt(rest));
+    float haze = rest * sqrt(rest);
+    // Blending the squares keeps the middle of the gradient from going grey.
+    return sqrt(mix(uZenith.rgb * uZenith.rgb, uHorizon.rgb * uHorizon.rgb, haze));
 }
 
 // Bends, tints and fogs a point of the world, and hands it to the fragment stage.

@@ -9,7 +9,7 @@ uniform vec4 uVignette;  // intensity, blur, blur spread, chromatic aberration
 
 const float kDarkening = 0.17;
 const float kSmear = 0.012;
-const float kFringe = 0.003;
+const float kFringe = 0.0018;
 
 void main() {
     vec2 outwards = vUv - 0.5;

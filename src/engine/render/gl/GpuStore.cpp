@@ -18,17 +18,34 @@ Copy& CopyOf(const Original& original, std::unordered_map<const Original*, Copy>
     return copy;
 }
 
-void Describe(Attribute attribute, int floats, size_t stride, size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+/// All meshes share one layout, because a software driver compiles each shader anew for each layout.
+struct MeshVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+    Vec3 normal;
+    Vec4 joints;
+    Vec4 weights;
+};
+
+std::vector<MeshVertex> Interleaved(const Geometry& geometry) {
+    std::vector<MeshVertex> vertices;
+    for (size_t index = 0; index < geometry.positions.size(); ++index) {
+        const auto pick = [&](const auto& values, auto absent) { return values.empty() ? absent : values[index]; };
+        vertices.push_back({geometry.positions[index], pick(geometry.uvs, Vec2(0)), pick(geometry.colors, kWhite),
+                            pick(geometry.normals, kUp), pick(geometry.joints, Vec4(0)),
+                            pick(geometry.weights, Vec4(0))});
+    }
+    return vertices;
 }
 
-template <class T>
-void Append(Attribute attribute, const std::vector<T>& values, std::vector<std::byte>& bytes) {
-    if (values.empty()) return glDisableVertexAttribArray(attribute);
-    Describe(attribute, T::length(), sizeof(T), bytes.size());
-    const auto added = std::as_bytes(std::span(values));
-    bytes.insert(bytes.end(), added.begin(), added.end());
+template <class Layout, class Field>
+void Describe(Attribute attribute, Field Layout::*field) {
+    const Layout sample{};
+    const ptrdiff_t offset = reinterpret_cast<const char*>(&(sample.*field)) - reinterpret_cast<const char*>(&sample);
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, Field::length(), GL_FLOAT, GL_FALSE, sizeof sample,
+                          reinterpret_cast<void*>(offset));
 }
 
 template <class T>
@@ -45,16 +62,12 @@ Pixel Premultiplied(Pixel pixel) {
 }  // namespace
 
 GpuStore::GpuStore() {
-    // What meshes without these attributes get.
-    glVertexAttrib4f(kColor, 1, 1, 1, 1);
-    glVertexAttrib3f(kNormal, 0, 1, 0);
-
     BindStream();
     glBindBuffer(GL_ARRAY_BUFFER, mStream.vertices);
-    Describe(kPosition, Vec3::length(), sizeof(Vertex), offsetof(Vertex, position));
-    Describe(kUv, Vec2::length(), sizeof(Vertex), offsetof(Vertex, uv));
-    Describe(kColor, Color::length(), sizeof(Vertex), offsetof(Vertex, color));
-    Describe(kExtra, Vec4::length(), sizeof(Vertex), offsetof(Vertex, extra));
+    Describe(kPosition, &Vertex::position);
+    Describe(kUv, &Vertex::uv);
+    Describe(kColor, &Vertex::color);
+    Describe(kExtra, &Vertex::extra);
 }
 
 void GpuStore::Bind(const Texture& texture) {
@@ -112,15 +125,13 @@ void GpuStore::Bind(const Mesh& mesh) {
 }
 
 void GpuStore::Upload(const Geometry& geometry, const MeshCopy& copy) {
-    std::vector<std::byte> bytes;
-    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-    Append(kPosition, geometry.positions, bytes);
-    Append(kUv, geometry.uvs, bytes);
-    Append(kColor, geometry.colors, bytes);
-    Append(kNormal, geometry.normals, bytes);
-    Append(kJoints, geometry.joints, bytes);
-    Append(kWeights, geometry.weights, bytes);
-    Fill(GL_ARRAY_BUFFER, copy.vertices, bytes, GL_STATIC_DRAW);
+    Fill(GL_ARRAY_BUFFER, copy.vertices, Interleaved(geometry), GL_STATIC_DRAW);
+    Describe(kPosition, &MeshVertex::position);
+    Describe(kUv, &MeshVertex::uv);
+    Describe(kColor, &MeshVertex::color);
+    Describe(kNormal, &MeshVertex::normal);
+    Describe(kJoints, &MeshVertex::joints);
+    Describe(kWeights, &MeshVertex::weights);
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, geometry.indices, GL_STATIC_DRAW);
 }
 

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kSamples = 4;
 
-bool DrawsInSoftware() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-}
-
 /// Rings around the camera. A vertex's y is its rise above the horizon for each metre, and u its share of a turn.
 Geometry SkyDome() {
     constexpr std::array kRises{-50.f, -0.5f, 0.f, 0.04f, 0.08f, 0.14f, 0.2f, 0.28f, 0.4f, 1.f, 50.f};
@@ -58,8 +53,30 @@ Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-Graphics::Graphics(std::optional<bool> smoothEdges)
-    : mSkyDome(SkyDome()), mSmoothEdges(smoothEdges.value_or(!DrawsInSoftware())) {}
+Graphics::Graphics(bool smoothEdges) : mSkyDome(SkyDome()), mSmoothEdges(smoothEdges) {
+    FitToScreen();
+    Rehearse();
+}
+
+// Drivers finish a shader only when it first draws in some state, which would stall the first explosion of a race.
+void Graphics::Rehearse() {
+    const auto texture = std::make_shared<Texture>(Picture::Filled({4, 4}, Pixel(0)), true);
+    const std::array materials{Material{.shader = "Lit", .texture = texture}, Material{.blend = Material::Blend::alpha},
+                               Material{.texture = texture, .blend = Material::Blend::alpha},
+                               Material{.texture = texture, .blend = Material::Blend::additive}};
+    mList.Reset({});
+    for (const Material& material : materials) {
+        mList.AddMesh(*Mesh::Named("quad"), material, Mat4(1));
+        if (material.blend != Material::Blend::opaque) mList.AddQuads({&material}, std::array<Vertex, 4>{});
+    }
+    mStore.BindTarget(*mFrame);
+    if (mSmoothTarget) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
+    for (const Texture::Wrap wrap : {Texture::Wrap::clamp, Texture::Wrap::repeat}) {
+        texture->setWrap(wrap);
+        mPainter.Paint(mList, View{});
+    }
+    mPainter.TakeStatistics();
+}
 
 FrameStatistics Graphics::DrawFrame() {
     mStore.DropDead();

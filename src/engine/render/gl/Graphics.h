@@ -10,8 +10,7 @@ class Renderer;
 /// Draws whole frames into a picture of the screen's size. It needs a current GL context throughout its life.
 class Graphics {
 public:
-    /// Without a choice, the world's edges are smoothed unless the driver draws in software.
-    explicit Graphics(std::optional<bool> smoothEdges);
+    explicit Graphics(bool smoothEdges);
 
     FrameStatistics DrawFrame();
     /// Waits until the frame is really drawn.
@@ -30,6 +29,7 @@ private:
     };
 
     void FitToScreen();
+    void Rehearse();
     void DrawCamera(const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawOverlays();

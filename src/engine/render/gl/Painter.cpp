@@ -12,7 +12,7 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 /// Towards the sun: above, behind and to the left of the camera.
 Vec3 SunDirection(const Viewpoint& viewpoint) {
     const Vec3 ahead = glm::cross(viewpoint.right, kUp);
-    return Normalized(0.75f * kUp - 0.55f * viewpoint.right - 0.4f * ahead);
+    return Normalized(0.68f * kUp - 0.48f * viewpoint.right - 0.56f * ahead);
 }
 
 /// The rise per metre of the line from the camera to where the road meets the fog.
