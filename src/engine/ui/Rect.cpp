@@ -52,7 +52,7 @@ void Rect::setSizeDelta(Vec2 delta) {
 
 void Rect::SuggestSize(Vec2 size) {
     if (mSizeIsGiven) return;
-    mSizeDelta = size * Vec2(glm::equal(mAnchors.min, mAnchors.max));
+    mSizeDelta = glm::mix(size, mSizeDelta, stretched());
     MakeChildrenFollow(node());
 }
 
@@ -103,7 +103,7 @@ void Rect::Read(Fields& fields) {
     if (const Json* pivot = fields.Take("pivot")) mPivot = PointOf(fields, *pivot);
     mSizeIsGiven |= fields("size", mSizeDelta);
     // An image that was read first has suggested its size for both axes.
-    SuggestSize(mSizeDelta);
+    if (!mSizeIsGiven) mSizeDelta = glm::mix(mSizeDelta, Vec2(0), stretched());
     Measure();
     setAnchoredPosition(at);
     ReadInset(fields);
@@ -113,10 +113,9 @@ void Rect::ReadInset(Fields& fields) {
     const Json* inset = fields.Take("inset");
     if (!inset) return;
     const Area margins = CornersOf(fields, *inset);
-    const Vec2 stretched = glm::notEqual(mAnchors.min, mAnchors.max);
-    const Vec2 lost = (margins.min + margins.max) * stretched;
+    const Vec2 lost = (margins.min + margins.max) * Vec2(stretched());
     mSizeDelta -= lost;
-    setAnchoredPosition(anchoredPosition() + margins.min * stretched - lost * mPivot);
+    setAnchoredPosition(anchoredPosition() + margins.min * Vec2(stretched()) - lost * mPivot);
 }
 
 void Rect::OnTreeChanged() { Measure(); }

@@ -60,6 +60,7 @@ public:
     void OnTreeChanged() override;
 
 private:
+    glm::bvec2 stretched() const { return glm::notEqual(mAnchors.min, mAnchors.max); }
     void ReadInset(Fields& fields);
     void Measure();
     void Follow();

@@ -10,6 +10,8 @@ namespace rumble {
 namespace {
 
 constexpr float kOutlineEms = 0.1f;
+/// Small text needs a bolder outline for its size, to stand out from a busy road.
+constexpr float kThinnestOutlineUnits = 3;
 const Vec2 kShadowOffsetEms{0, -0.07f};
 
 }  // namespace
@@ -77,7 +79,8 @@ TextMesh Text::mesh() const {
 }
 
 void Text::Paint(Painter& painter) const {
-    const float outlineEms = mOutline ? mOutlineWidth.value_or(kOutlineEms * mFontSize) / mFontSize : 0;
+    const float usualWidth = std::max(kOutlineEms * mFontSize, kThinnestOutlineUnits);
+    const float outlineEms = mOutline ? mOutlineWidth.value_or(usualWidth) / mFontSize : 0;
     const Vec2 drop = mShadowOffset.value_or(kShadowOffsetEms * mFontSize) * layout().scale;
     // Layers that lie on each other would darken a fading text, unless the lower ones fade faster.
     const float fade = opacity() * opacity() * painter.opacity();

@@ -35,10 +35,10 @@ protected:
 /// `<size=48>…</size>` changes the size of a part. Besides a `Graphic`'s "color" and "hit":
 ///
 ///   text           what it says
-///   size           the font's size, 32 by default. A line is 1.2 times as high.
+///   size           the font's size, 32 by default. A line is 1.15 times as high.
 ///   align          "center" (the default), "left", "right", "top", "topLeft" and the rest of the nine places
 ///   outline        a colour; none by default
-///   outlineWidth   in canvas units, up to a sixth of the size; by default a tenth
+///   outlineWidth   in canvas units, up to a sixth of the size; by default a tenth, and at least 3
 ///   shadow         a colour. An outlined text has a shadow of the outline's colour unless this is "#00000000".
 ///   shadowOffset   [x, y]; by default a little way down
 ///   wrap           false keeps it on one line

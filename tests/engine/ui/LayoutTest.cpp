@@ -17,6 +17,7 @@ TEST_F(LayoutTest, TemplatesPlaceRectangles) {
         {R"("Rect": {"anchor": [0.5, 0, 1, 0.25]})", {384, 0, 768, 320}},
         {R"("position": [16, 0, 0], "Image": {"sprite": "red_dot"})", {380, 620, 420, 660}},
         {R"("Image": {"sprite": "red_dot"}, "Rect": {"anchor": "fillMiddle"})", {0, 620, 768, 660}},
+        {R"("Rect": {"anchor": "fillMiddle", "inset": 4}, "Image": {"sprite": "red_dot"})", {4, 620, 764, 660}},
         {R"("Rect": {"size": 10}, "Image": {"sprite": "red_dot"})", {379, 635, 389, 645}},
     };
     for (const auto& [fields, sides] : cases)
@@ -90,6 +91,16 @@ TEST_F(LayoutTest, ImagesPaintOnlyWhatShows) {
             area += glm::length(glm::cross(corner(at + 1) - corner(at), corner(at + 2) - corner(at))) / 2;
         EXPECT_NEAR(area, expected, 1) << image;
     }
+}
+
+TEST_F(LayoutTest, ThePictureHasOutlinedTextInOrderAndWithinItsMask) {
+    Show(R"({"Rect": {"size": [400, 100]}, "Mask": {}, "children": [
+        {"Canvas": {"order": 1}, "Text": {"text": "I", "size": 200, "color": "#ff0000", "outline": "#00ff00"}},
+        {"Rect": {"size": 600}, "Image": {"color": "#0000ff"}}]})");
+    const Picture picture = mRuntime->Capture();
+    const std::pair<Vec2, Vec3> colors[] = {
+        {{0, 0}, {1, 0, 0}}, {{27, 0}, {0, 1, 0}}, {{45, 0}, {0, 0, 1}}, {{0, 55}, {0, 0, 0}}};
+    for (const auto& [point, color] : colors) EXPECT_THAT(Vec3(picture.at(OnScreen(point))), IsNear(color, 0.02f));
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ TEST_F(TextTest, ShrinksRatherThanBreakAWordOrOverflow) {
 }
 
 TEST_F(TextTest, MeasuresAtFullSizeWithItsMarkup) {
-    EXPECT_FLOAT_EQ(Write("one two three", {120, 10}).preferredHeight(), 3 * 48);
+    EXPECT_FLOAT_EQ(Write("one two three", {120, 10}).preferredHeight(), 3 * 46);
     const float plain = Write("88", {10, 10}).preferredWidth();
     Text& marked = Write("8<size=80>8</size>8", {0, 0});
     EXPECT_NEAR(marked.preferredWidth(), 2 * plain, 0.1);
-    EXPECT_FLOAT_EQ(marked.preferredHeight(), 96);
+    EXPECT_FLOAT_EQ(marked.preferredHeight(), 92);
     EXPECT_THAT(Write("a<b <size=x></size> <size=9", {0, 0}).lines(), ElementsAre("a<b <size=x></size> <size=9"));
     EXPECT_EQ(Write("", {0, 0}).preferredHeight(), 0);
 }

@@ -53,11 +53,25 @@ private:
 PerRun<Pages> sPages;
 PerRun<std::map<std::pair<const Font*, uint32_t>, Slot>> sSlots;
 
+const Slot& SlotOf(const Font& font, uint32_t glyph) {
+    Slot& slot = (*sSlots)[{&font, glyph}];
+    if (!slot.page) slot = sPages->Store(DistanceFieldOf(font.Render(glyph, kPixelsPerEm), kReachPixels));
+    return slot;
+}
+
+/// Spares the middle of a race the making of its numbers and names.
+void PrepareAscii() {
+    for (char32_t character = '!'; character <= '~'; ++character) {
+        const Font& font = Font::For(character);
+        for (const Font::Glyph& glyph : font.Shape({&character, 1})) SlotOf(font, glyph.id);
+    }
+}
+
 }  // namespace
 
 Cutout Find(const Font& font, uint32_t glyph, float growthEms) {
-    Slot& slot = (*sSlots)[{&font, glyph}];
-    if (!slot.page) slot = sPages->Store(DistanceFieldOf(font.Render(glyph, kPixelsPerEm), kReachPixels));
+    if (sSlots->empty()) PrepareAscii();
+    const Slot& slot = SlotOf(font, glyph);
     const float growth = std::min(growthEms * kPixelsPerEm, kReachPixels - kFringePixels);
     const Area used = slot.inPage.Grown(growth + kFringePixels - kReachPixels);
     const auto inUnitsOf = [](const Area& pixels, float unit) { return Area{pixels.min / unit, pixels.max / unit}; };

@@ -6,7 +6,7 @@ namespace {
 using Line = TextLayout::Line;
 using Frame = TextLayout::Frame;
 
-constexpr float kLineHeightEms = 1.2f;
+constexpr float kLineHeightEms = 1.15f;
 /// Above the baseline: the middle of capitals and of CJK characters, which a line is centred on.
 constexpr float kMiddleEms = 0.36f;
 constexpr float kSmallestScale = 0.35f;
