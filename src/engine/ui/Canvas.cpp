@@ -2,9 +2,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/Rect.h"
 
 namespace rumble {
@@ -85,7 +85,7 @@ Vec2 Canvas::ScreenToLocal(const Node& node, Vec2 screenPoint) {
 }
 
 void Canvas::Submit(DrawList& list) const {
-    if (isRoot()) Painter(list, worldToScreen()).PaintTree(node());
+    if (isRoot()) CanvasPainter(list, worldToScreen()).PaintTree(node());
 }
 
 void Canvas::Read(Fields& fields) {

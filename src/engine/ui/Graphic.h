@@ -5,7 +5,7 @@
 
 namespace rumble {
 
-class Painter;
+class CanvasPainter;
 
 /// What a canvas draws in a node's rectangle, in tree order. A node that has no `Rect` gets one.
 ///
@@ -27,7 +27,7 @@ public:
     bool takesPointers() const { return mTakesPointers; }
     void setTakesPointers(bool takes) { mTakesPointers = takes; }
 
-    virtual void Paint(Painter& painter) const = 0;
+    virtual void Paint(CanvasPainter& painter) const = 0;
 
     void Read(Fields& fields) override;
     void OnCreate() override { rect(); }

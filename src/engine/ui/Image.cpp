@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/CanvasPainter.h"
 
 namespace rumble {
 namespace {
@@ -44,13 +44,13 @@ Area Image::shownArea() const {
     return {area.center() - half, area.center() + half};
 }
 
-void Image::Paint(Painter& painter) const {
+void Image::Paint(CanvasPainter& painter) const {
     if (mBlank || mFill == 0 || rect().area().empty()) return;
     painter.UsePicture(mSprite ? mSprite->texture().get() : nullptr);
     mFillFrom == FillFrom::ring ? PaintRing(painter) : PaintSlices(painter);
 }
 
-void Image::PaintSlices(Painter& painter) const {
+void Image::PaintSlices(CanvasPainter& painter) const {
     const Area area = shownArea();
     const Area filled = area.Part(FilledShare(mFillFrom, mFill));
     const Vec4 border = mSprite ? mSprite->border() : Vec4(0);
@@ -74,7 +74,7 @@ void Image::PaintSlices(Painter& painter) const {
     }
 }
 
-void Image::PaintRing(Painter& painter) const {
+void Image::PaintRing(CanvasPainter& painter) const {
     const Area area = shownArea();
     for (float wedge = 0; wedge < mFill * kRingWedges; ++wedge) {
         const float end = std::min((wedge + 1) / kRingWedges, mFill);

@@ -25,13 +25,13 @@ public:
     float fill() const { return mFill; }
     void setFill(float fill) { mFill = Clamp01(fill); }
 
-    void Paint(Painter& painter) const override;
+    void Paint(CanvasPainter& painter) const override;
     void Read(Fields& fields) override;
 
 private:
     Area shownArea() const;
-    void PaintSlices(Painter& painter) const;
-    void PaintRing(Painter& painter) const;
+    void PaintSlices(CanvasPainter& painter) const;
+    void PaintRing(CanvasPainter& painter) const;
 
     std::shared_ptr<Sprite> mSprite;
     FillFrom mFillFrom = FillFrom::left;

@@ -2,11 +2,11 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/CanvasPainter.h"
 
 namespace rumble {
 
-void RawImage::Paint(Painter& painter) const {
+void RawImage::Paint(CanvasPainter& painter) const {
     if (!mTexture) return;
     const Vec2 corner(mUv.x, mUv.y);
     painter.UsePicture(mTexture.get());

@@ -18,7 +18,7 @@ public:
     Vec4 uv() const { return mUv; }
     void setUv(const Vec4& uv) { mUv = uv; }
 
-    void Paint(Painter& painter) const override;
+    void Paint(CanvasPainter& painter) const override;
     void Read(Fields& fields) override;
 
 private:

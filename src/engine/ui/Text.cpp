@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
@@ -78,7 +78,7 @@ TextMesh Text::mesh() const {
     return mesh;
 }
 
-void Text::Paint(Painter& painter) const {
+void Text::Paint(CanvasPainter& painter) const {
     const float usualWidth = std::max(kOutlineEms * mFontSize, kThinnestOutlineUnits);
     const float outlineEms = mOutline ? mOutlineWidth.value_or(usualWidth) / mFontSize : 0;
     const Vec2 drop = mShadowOffset.value_or(kShadowOffsetEms * mFontSize) * layout().scale;
@@ -95,7 +95,7 @@ void Text::Paint(Painter& painter) const {
     }
 }
 
-void Text::PaintGlyphs(Painter& painter, const Color& color, float growthEms, Vec2 offset) const {
+void Text::PaintGlyphs(CanvasPainter& painter, const Color& color, float growthEms, Vec2 offset) const {
     if (color.a <= 0) return;
     offset += origin();
     for (const TextLayout::Glyph& glyph : layout().glyphs) {

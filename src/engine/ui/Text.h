@@ -76,7 +76,7 @@ public:
     /// With what the node's `TextEffect`s add.
     TextMesh mesh() const;
 
-    void Paint(Painter& painter) const override;
+    void Paint(CanvasPainter& painter) const override;
     void Read(Fields& fields) override;
 
 private:
@@ -84,7 +84,7 @@ private:
 
     const ShapedText& shaped() const;
     const TextLayout& layout() const;
-    void PaintGlyphs(Painter& painter, const Color& color, float growthEms, Vec2 offset) const;
+    void PaintGlyphs(CanvasPainter& painter, const Color& color, float growthEms, Vec2 offset) const;
     Vec2 origin() const;
 
     std::string mText;

@@ -8,9 +8,9 @@ namespace rumble {
 class Node;
 
 /// Walks a canvas's tree, and turns the shapes that its graphics add, each in its own node's space, into vertices.
-class Painter {
+class CanvasPainter {
 public:
-    Painter(DrawList& list, const Mat4& worldToScreen);
+    CanvasPainter(DrawList& list, const Mat4& worldToScreen);
 
     void PaintTree(const Node& node);
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/CanvasPainter.h"
 
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
@@ -27,10 +27,10 @@ const T* FindLive(const Node& node) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, const Mat4& worldToScreen)
+CanvasPainter::CanvasPainter(DrawList& list, const Mat4& worldToScreen)
     : mList(list), mWorldToScreen(worldToScreen), mInherited{.visiblePixels{{0, 0}, Screen::size()}} {}
 
-void Painter::PaintTree(const Node& node) {
+void CanvasPainter::PaintTree(const Node& node) {
     if (!node.active()) return;
     const Inherited above = mInherited;
     Inherit(node);
@@ -42,12 +42,12 @@ void Painter::PaintTree(const Node& node) {
     mInherited = above;
 }
 
-void Painter::Inherit(const Node& node) {
+void CanvasPainter::Inherit(const Node& node) {
     if (const Group* group = node.Find<Group>()) mInherited.opacity *= group->opacity();
     if (const Canvas* canvas = FindLive<Canvas>(node)) mInherited.brush.sortOrder = canvas->order();
 }
 
-void Painter::PaintGraphics(const Node& node) {
+void CanvasPainter::PaintGraphics(const Node& node) {
     const Graphic* graphic = FindLive<Graphic>(node);
     if (!graphic || graphic->opacity() <= 0) return;
     mLocalToWorld = node.matrix();
@@ -55,40 +55,41 @@ void Painter::PaintGraphics(const Node& node) {
     graphic->Paint(*this);
 }
 
-void Painter::ClipTo(const Area& pixels) {
+void CanvasPainter::ClipTo(const Area& pixels) {
     const Area visible = mInherited.visiblePixels = mInherited.visiblePixels.Overlap(pixels);
     mInherited.brush.clip = Bounds{{visible.min, 0}, {visible.max, 0}}.Transformed(glm::inverse(mWorldToScreen));
 }
 
-bool Painter::MayShow(const Area& area) const {
+bool CanvasPainter::MayShow(const Area& area) const {
     return !area.Transformed(mLocalToScreen).Overlap(mInherited.visiblePixels).empty();
 }
 
-void Painter::UsePicture(const Texture* texture) {
+void CanvasPainter::UsePicture(const Texture* texture) {
     mInherited.brush.material = &*sPictureMaterial;
     mInherited.brush.texture = texture;
 }
 
-void Painter::UseDistanceField(const Texture& field, float edge, float rangeUnits) {
+void CanvasPainter::UseDistanceField(const Texture& field, float edge, float rangeUnits) {
     mInherited.brush.material = &*sGlyphMaterial;
     mInherited.brush.texture = &field;
     const float pixelsPerUnit = std::sqrt(std::abs(glm::determinant(glm::mat2(mLocalToScreen))));
     mExtra = {edge, rangeUnits * pixelsPerUnit, 0, 0};
 }
 
-void Painter::AddQuad(const Area& area, const Area& uv, const Color& color) {
+void CanvasPainter::AddQuad(const Area& area, const Area& uv, const Color& color) {
     if (!MayShow(area)) return;
     const auto corner = [&](float x, float y) { return VertexAt(area.At({x, y}), uv.At({x, y}), color); };
     mList.AddQuads(mInherited.brush, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }
 
-void Painter::AddTriangle(const Area& area, const Area& uv, const std::array<Vec2, 3>& corners, const Color& color) {
+void CanvasPainter::AddTriangle(const Area& area, const Area& uv, const std::array<Vec2, 3>& corners,
+                                const Color& color) {
     if (!MayShow(area)) return;
     const auto corner = [&](int index) { return VertexAt(area.At(corners[index]), uv.At(corners[index]), color); };
     mList.AddTriangles(mInherited.brush, std::array{corner(0), corner(1), corner(2)});
 }
 
-Vertex Painter::VertexAt(Vec2 point, Vec2 uv, const Color& color) const {
+Vertex CanvasPainter::VertexAt(Vec2 point, Vec2 uv, const Color& color) const {
     return {mLocalToWorld * Vec4(point, 0, 1), uv, {Vec3(color), color.a * opacity()}, mExtra};
 }
 
