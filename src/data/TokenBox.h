@@ -4,6 +4,9 @@
 
 namespace rumble {
 
+class Group;
+class Text;
+
 /// Shows the player's coins, gems and flags. There is at most one.
 class TokenBox final : public Component {
 public:
@@ -28,6 +31,10 @@ private:
     void OnFlagChanged(int count);
     void FadeTo(float opacity);
 
+    Child<Group> ccTokenBox_Group{this};
+    Child<Text> cccoinCount_Text{this, "coinCount"};
+    Child<Text> ccgemCount_Text{this, "gemCount"};
+    Child<Text> ccflagCount_Text{this, "flagCount"};
     Child<Node> ccflag{this, "flag"};
 };
 

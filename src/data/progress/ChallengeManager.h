@@ -47,6 +47,7 @@ private:
     ChallengeManager();
 
     int levelCount() const;
+    void End(int levelsWon);
 
     Row<ActivityChallengeTemplate> mTemplate;
     Theme mCurrentTheme;

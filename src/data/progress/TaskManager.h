@@ -24,7 +24,7 @@ public:
     void ResetTask();
     void Save();
 
-    /// The next row to deal. Setting it does not save.
+    /// The next row to deal.
     static int taskSeekIndex();
     static void setTaskSeekIndex(int index);
 

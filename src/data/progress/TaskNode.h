@@ -33,6 +33,9 @@ public:
     void Get();
 
 private:
+    /// Holds it between 0 and the target.
+    void SetCount(int64_t count);
+
     Row<TaskTemplate> mTemplate;
     State mState = State::processing;
     int mInstanceValue = 0;

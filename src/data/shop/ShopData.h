@@ -76,8 +76,8 @@ private:
     int mIndex;
     Terms mTerms;
     std::string mId;
-    bool mGetted;
-    int mLevel;
+    bool mGetted = false;
+    int mLevel = 1;
 };
 
 }  // namespace rumble

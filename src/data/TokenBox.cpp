@@ -1,0 +1,48 @@
+#include "data/TokenBox.h"
+
+#include "data/GameManager.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Text.h"
+#include "framework/util/VeskUtils.h"
+
+namespace rumble {
+namespace {
+
+constexpr float kFadeSeconds = 0.15f;
+
+PerRun<Ref<TokenBox>> sInstance;
+
+}  // namespace
+
+TokenBox& TokenBox::Create(Node& parent) {
+    return instance() ? *instance() : VeskUtils::Instantiate("UI/Prefabs/TokenBox", &parent).Add<TokenBox>();
+}
+
+TokenBox* TokenBox::instance() { return sInstance->get(); }
+
+void TokenBox::OnCreate() {
+    *sInstance = this;
+    GameManager::onCoinChanged().Add(this, &TokenBox::OnCoinChanged);
+    GameManager::onGemChanged().Add(this, &TokenBox::OnGemChanged);
+    GameManager::onFlagChanged().Add(this, &TokenBox::OnFlagChanged);
+    OnCoinChanged(GameManager::coin());
+    OnGemChanged(GameManager::gem());
+    OnFlagChanged(GameManager::flag());
+    ccflag->setActive(GameManager::hasNationalDayActivity());
+    ccTokenBox_Group->setOpacity(0);
+    Show();
+}
+
+void TokenBox::OnCoinChanged(int count) { cccoinCount_Text->setText(GameManager::KM(count)); }
+void TokenBox::OnGemChanged(int count) { ccgemCount_Text->setText(GameManager::KM(count)); }
+void TokenBox::OnFlagChanged(int count) { ccflagCount_Text->setText(GameManager::KM(count)); }
+
+void TokenBox::Show() { FadeTo(1); }
+void TokenBox::Hide() { FadeTo(0); }
+
+void TokenBox::FadeTo(float opacity) {
+    Tween::KillAll(*ccTokenBox_Group);
+    Tween::Fade(*ccTokenBox_Group, opacity, kFadeSeconds).With(Ease::linear).OnRealTime();
+}
+
+}  // namespace rumble

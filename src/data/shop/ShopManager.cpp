@@ -1,0 +1,68 @@
+#include "data/shop/ShopManager.h"
+
+#include "data/GameManager.h"
+#include "engine/core/Random.h"
+
+namespace rumble {
+namespace {
+
+constexpr std::string_view kTrialWeaponIndexKey = "__trialWeaponIndex__";
+
+template <class Item>
+Item* FirstAffordable(const Shelf<Item>& shelf) {
+    for (Item* item : shelf.OnOffer(0)) {
+        if (item->getGemPrice() > 0 && item->getGemPrice() <= GameManager::gem()) return item;
+    }
+    return nullptr;
+}
+
+template <class Item>
+std::vector<Item*> BetterOffers(const Shelf<Item>& shelf) {
+    return shelf.OnOffer(shelf.selected().index() + 1);
+}
+
+template <class Item>
+Item* FirstOf(const std::vector<Item*>& items) {
+    return items.empty() ? nullptr : items.front();
+}
+
+template <class Item>
+Item* AnyOf(const std::vector<Item*>& items) {
+    return items.empty() ? nullptr : Random::Pick(items);
+}
+
+}  // namespace
+
+ShopManager& ShopManager::Instance() {
+    static PerRun<ShopManager> sInstance{[] { return ShopManager(); }};
+    return *sInstance;
+}
+
+ShopManager::ShopManager()
+    : mMotorcycles(GameManager::config().Shop_MotorcycleList, "selected_motorcycle_key"),
+      mWeapons(GameManager::config().Shop_WeaponList, "selected_weapon_key") {}
+
+void ShopManager::setSelectedMotorcycle(ShopDataMotorcycle& motorcycle) { mMotorcycles.Select(motorcycle); }
+void ShopManager::setSelectedWeapon(ShopDataWeapon& weapon) { mWeapons.Select(weapon); }
+
+ShopDataMotorcycle* ShopManager::purchasableMotorcycle() const { return FirstAffordable(mMotorcycles); }
+ShopDataWeapon* ShopManager::purchasableWeapon() const { return FirstAffordable(mWeapons); }
+
+ShopDataMotorcycle* ShopManager::recommendMotor() const { return FirstOf(BetterOffers(mMotorcycles)); }
+ShopDataWeapon* ShopManager::recommendWeapon() const { return FirstOf(BetterOffers(mWeapons)); }
+
+ShopDataMotorcycle* ShopManager::trialMotor() const { return AnyOf(BetterOffers(mMotorcycles)); }
+
+ShopDataWeapon* ShopManager::trialWeapon() const {
+    const Rows<WeaponTemplate>& listed = GameManager::config().TrialWeaponList;
+    if (const int index = trialWeaponIndex(); index >= 0 && index < std::ssize(listed)) {
+        ShopDataWeapon* weapon = weaponDic().at(listed[index]->key);
+        if (!weapon->getted() && weapon->unlock()) return weapon;
+    }
+    return AnyOf(BetterOffers(mWeapons));
+}
+
+int ShopManager::trialWeaponIndex() const { return Store::GetInt(kTrialWeaponIndexKey); }
+void ShopManager::setTrialWeaponIndex(int index) { Store::SetInt(kTrialWeaponIndexKey, index); }
+
+}  // namespace rumble
