@@ -23,6 +23,8 @@ struct AnimatorStateInfo {
 /// pieces of an interface effect. It has one layer. An unknown state, parameter or skin throws.
 ///
 ///     "Animator": { "machine": "Animators/walker", "model": "Models/Walkers/granny" }
+///
+/// "model" gives the clips to a machine that has none of its own. "realTime" and "rootMotion" are optional.
 class Animator final : public Component {
 public:
     static constexpr bool kActivatesFirst = true;
@@ -70,16 +72,15 @@ public:
     static void AdvanceAll(const std::optional<Vec3>& viewer);
 
 private:
-    struct Parts;
+    struct Workings;
 
-    void OnCreate() override;
     void OnActivate() override;
     void OnStart() override;
     void Advance(const std::optional<Vec3>& viewer);
-    void Pose();
-    Parts& parts() const;
+    void AimFigure(float seconds);
+    Workings& workings() const;
 
-    std::unique_ptr<Parts> mParts;
+    std::unique_ptr<Workings> mWorkings;
     bool mRootMotion = false;
     bool mRealTime = false;
 };
