@@ -1,5 +1,7 @@
 #include "engine/anim/AimRig.h"
 
+#include "engine/core/Error.h"
+
 namespace rumble {
 namespace {
 

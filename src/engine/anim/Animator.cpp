@@ -90,7 +90,7 @@ void Animator::OnStart() {
     sStarted->push_back(*this);
 }
 
-void Animator::AdvanceAll(const std::optional<Vec3>& viewer) {
+void Animator::AdvanceAll(const Node* viewer) {
     std::erase_if(*sStarted, [](const Ref<Animator>& animator) { return !animator; });
     for (const Ref<Animator>& entry : *sStarted) {
         if (Animator* animator = entry.get(); animator && animator->live()) {
@@ -99,7 +99,7 @@ void Animator::AdvanceAll(const std::optional<Vec3>& viewer) {
     }
 }
 
-void Animator::Advance(const std::optional<Vec3>& viewer) {
+void Animator::Advance(const Node* viewer) {
     const float seconds = mRealTime ? Clock::realDelta() : Clock::delta();
     Playback& playback = mWorkings->playback;
     playback.Advance(seconds);
@@ -108,7 +108,7 @@ void Animator::Advance(const std::optional<Vec3>& viewer) {
         node().setLocalPosition(node().localPosition() + node().localRotation() * (node().localScale() * travel));
     }
     const float range = mWorkings->machine->seenWithinMetres;
-    if (viewer && std::isfinite(range) && glm::distance(*viewer, node().position()) > range) return;
+    if (viewer && std::isfinite(range) && glm::distance(viewer->position(), node().position()) > range) return;
     mWorkings->skeleton.Show(playback.Shares());
     if (mWorkings->rig) AimFigure(seconds);
 }

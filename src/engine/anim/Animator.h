@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace rumble {
@@ -69,14 +67,14 @@ public:
     void setSkin(std::string_view skin);
 
     /// For the host. Figures too far from the viewer to be seen are not posed, though their time runs on.
-    static void AdvanceAll(const std::optional<Vec3>& viewer);
+    static void AdvanceAll(const Node* viewer);
 
 private:
     struct Workings;
 
     void OnActivate() override;
     void OnStart() override;
-    void Advance(const std::optional<Vec3>& viewer);
+    void Advance(const Node* viewer);
     void AimFigure(float seconds);
     Workings& workings() const;
 

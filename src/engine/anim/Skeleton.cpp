@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include "engine/core/Error.h"
 #include "engine/tween/Tween.h"
 
 namespace rumble {

@@ -1,5 +1,6 @@
 #include "engine/host/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/ModelImporter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Vignette.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/AutoTween.h"
 #include "engine/tween/PathTween.h"
@@ -44,12 +46,14 @@ void RegisterEngineComponents() {
 
     Templates::Register<AutoTween>();
     Templates::Register<PathTween>();
+    Templates::Register<Animator>();
 
     Templates::Register<Billboard>();
     Templates::Register<BlobShadow>();
     Templates::Register<Camera>();
     Templates::Register<LineRenderer>();
     Templates::Register<MeshRenderer>();
+    Templates::Register<ParticleSystem>();
     Templates::Register<SkinnedMeshRenderer>();
     Templates::Register<Vignette>();
     Templates::RegisterImporter(".glb", DescribeModel);

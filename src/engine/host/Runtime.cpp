@@ -1,6 +1,7 @@
 #include "engine/host/Runtime.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Store.h"
 #include "engine/render/gl/Graphics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/World.h"
@@ -68,6 +70,8 @@ void Runtime::Step(double realSeconds) {
     DelayedCalls::RunDue();
     Routines::ResumeInFrame();
     Tween::AdvanceAll();
+    const Camera* viewer = Camera::main();
+    Animator::AdvanceAll(viewer ? &viewer->node() : nullptr);
     Steps::RunLateSteps();
 
     World::EndFrame();

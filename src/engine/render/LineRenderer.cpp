@@ -15,15 +15,15 @@ Vec3 LineRenderer::SidewaysAt(size_t index) const {
 }
 
 void LineRenderer::Submit(DrawList& list) const {
-    float u = 0;
+    float v = 0;
     const auto edge = [&](size_t index) {
         const Vec3 middle = mPoints[index] + kUp * mLift;
         const Vec3 sideways = SidewaysAt(index);
-        return std::pair(Vertex{middle - sideways, {u, 0}, mColor}, Vertex{middle + sideways, {u, 1}, mColor});
+        return std::pair(Vertex{middle - sideways, {0, v}, mColor}, Vertex{middle + sideways, {1, v}, mColor});
     };
     for (size_t index = 1; index < mPoints.size(); ++index) {
         const auto [fromLeft, fromRight] = edge(index - 1);
-        u += glm::distance(mPoints[index - 1], mPoints[index]) / mRepeatLength;
+        v += glm::distance(mPoints[index - 1], mPoints[index]) / mRepeatLength;
         const auto [toLeft, toRight] = edge(index);
         list.AddQuads({material().get()}, std::array{fromLeft, fromRight, toRight, toLeft});
     }

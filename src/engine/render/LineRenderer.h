@@ -4,7 +4,7 @@
 
 namespace rumble {
 
-/// A ribbon that lies flat along points of the world, such as a tyre's trace. Its texture's u runs along it.
+/// A ribbon that lies flat along points of the world, such as a tyre's trace. Its texture's v runs along it.
 class LineRenderer final : public Renderer {
 public:
     const std::vector<Vec3>& points() const { return mPoints; }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Aiming.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Error.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 

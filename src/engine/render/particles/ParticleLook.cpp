@@ -93,7 +93,7 @@ ParticleLook::Edges ParticleLook::Stretched(const Vec3& velocity, const Vec3& si
 
 void ParticleLook::AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges,
                               const Color& color) const {
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         corners.push_back({position + edges.across * (uv.x - 0.5f) + edges.along * (uv.y - mPivot), uv, color});
     }
 }
