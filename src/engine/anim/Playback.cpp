@@ -77,8 +77,8 @@ const std::vector<Playback::Share>& Playback::Shares() {
 
 void Playback::Gather(const Playing& playing, const StateMachine::Motion& motion, float weight) {
     if (motion.clip) {
-        mShares.push_back({mClips[motion.clip.index], playing.lastTime, playing.time, playing.state->loop,
-                           playing.mirrored, weight});
+        mShares.push_back(
+            {mClips[motion.clip.index], playing.lastTime, playing.time, playing.state->loop, playing.mirrored, weight});
         return;
     }
     const float value = mLaggingValues[motion.by.index];

@@ -1,7 +1,7 @@
 #include "engine/host/Runtime.h"
 
-#include "engine/audio/Mixer.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -12,8 +12,8 @@
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
 #include "engine/io/Store.h"
-#include "engine/render/gl/Graphics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Graphics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/World.h"

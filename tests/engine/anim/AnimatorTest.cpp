@@ -1,6 +1,5 @@
-#include "engine/anim/Animator.h"
-
 #include "engine/anim/Aiming.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Templates.h"
@@ -125,9 +124,16 @@ TEST_F(AnimatorTest, UnknownNamesAreErrors) {
 
 TEST_F(AnimatorTest, ARidersBlowsReturnToDrivingAndHisGunsWaitForTheLastShot) {
     Animator& rider = MakeRider();
-    for (const auto& [state, waits] : {std::pair("hurt", false), {"punch", false}, {"kick", false}, {"swing", false},
-                                       {"chop", false}, {"sweep", false}, {"spin", false}, {"pistol", true},
-                                       {"rifle", true}, {"burst", true}}) {
+    for (const auto& [state, waits] : {std::pair("hurt", false),
+                                       {"punch", false},
+                                       {"kick", false},
+                                       {"swing", false},
+                                       {"chop", false},
+                                       {"sweep", false},
+                                       {"spin", false},
+                                       {"pistol", true},
+                                       {"rifle", true},
+                                       {"burst", true}}) {
         rider.CrossFadeNormalized(state, 0.15f);
         rider.SetBool(Animator::Hash("Shooting"), true);
         RunFor(0.4);

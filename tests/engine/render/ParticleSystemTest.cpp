@@ -1,8 +1,7 @@
-#include "engine/render/particles/ParticleSystem.h"
-
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 

@@ -16,16 +16,14 @@ void ParticleCloud::setForces(const Vec3& acceleration, float drag) {
 }
 
 void ParticleCloud::Pass(float seconds) {
-    mPendingSeconds += seconds;
     mSecondsLeft -= seconds;
     if (empty()) Clear();
     if (mPendingSeconds > kLongestPendingSeconds) Settled();
+    mPendingSeconds += seconds;
 }
 
 void ParticleCloud::Add(Particle particle, float secondsAgo) {
-    // A birth cannot lie before the moment that the list describes, so an empty list moves back for it.
-    if (mParticles.empty()) mPendingSeconds = secondsAgo;
-    particle.age = std::min(secondsAgo - mPendingSeconds, 0.0f);
+    particle.age = secondsAgo - mPendingSeconds;
     mSecondsLeft = std::max(mSecondsLeft, particle.lifetime - secondsAgo);
     mParticles.push_back(particle);
 }

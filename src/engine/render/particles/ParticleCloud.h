@@ -17,7 +17,7 @@ public:
     bool empty() const { return mSecondsLeft <= 0; }
 
     void Pass(float seconds);
-    /// Takes a newborn whose birth was `secondsAgo`.
+    /// Takes a newborn whose birth was `secondsAgo`, within the last `Pass`.
     void Add(Particle particle, float secondsAgo);
     void Clear();
 

@@ -83,7 +83,8 @@ ParticleLook::Edges ParticleLook::Turned(const Edges& edges, const Particle& par
     const float cosine = std::cos(angle);
     const float sine = std::sin(angle);
     const float width = mTumble ? std::cos(angle * kFlipsPerTurn) : 1;
-    return {(edges.across * cosine + edges.along * sine) * width, (edges.along * cosine - edges.across * sine) * mAspect};
+    return {(edges.across * cosine + edges.along * sine) * width,
+            (edges.along * cosine - edges.across * sine) * mAspect};
 }
 
 ParticleLook::Edges ParticleLook::Stretched(const Vec3& velocity, const Vec3& sight, float width) const {

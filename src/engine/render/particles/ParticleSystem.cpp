@@ -136,7 +136,8 @@ void ParticleSystem::Spawn(const Stride& stride, float shareAgo, float turn) {
     Particle particle = mSource.Make(*sChance, turn);
     if (mSurfaceNode) particle.position += node().PointToLocal(mSurfaceNode->PointToWorld(mSurface->Pick(*sChance)));
     particle.position = Vec3(stride.fromNode * Vec4(particle.position, 1)) - stride.travel * shareAgo;
-    particle.velocity = Vec3(stride.fromNode * Vec4(particle.velocity, 0)) + stride.travel * (mInherit / stride.seconds);
+    particle.velocity =
+        Vec3(stride.fromNode * Vec4(particle.velocity, 0)) + stride.travel * (mInherit / stride.seconds);
     particle.size *= glm::length(Vec3(stride.fromNode[1]));
     mCloud.Add(particle, stride.seconds * shareAgo);
 }
