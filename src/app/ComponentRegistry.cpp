@@ -1,11 +1,13 @@
 #include "app/ComponentRegistry.h"
 
 #include "engine/scene/Templates.h"
+#include "race/rider/WeaponTrail.h"
 
 namespace rumble {
 
 void RegisterGameComponents() {
     // In the order of the folders.
+    Templates::Register<WeaponTrail>();
 }
 
 }  // namespace rumble
