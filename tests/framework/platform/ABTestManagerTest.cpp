@@ -1,0 +1,35 @@
+#include "engine/io/Device.h"
+#include "engine/io/Store.h"
+#include "framework/platform/ABTestManager.h"
+#include "support/EngineTest.h"
+
+namespace rumble {
+namespace {
+
+using ABTestManagerTest = EngineTest;
+
+TEST_F(ABTestManagerTest, DrawsByWeight) {
+    std::array<int, 4> counts{};
+    for (int player = 0; player < 4000; ++player) {
+        Store::RemoveAll();
+        ABTestManager::SetWithWeights({6, 0, 1, 1});
+        ++counts.at(ABTestManager::Get());
+    }
+    EXPECT_NEAR(counts[0], 3000, 100);
+    EXPECT_EQ(counts[1], 0);
+    EXPECT_NEAR(counts[3], 500, 100);
+}
+
+TEST_F(ABTestManagerTest, TheGroupHoldsAcrossRunsWhileItExists) {
+    ABTestManager::SetWithWeights({0, 0, 1});
+    Restart();
+    EXPECT_ANY_THROW(ABTestManager::Get());
+    ABTestManager::SetWithWeights({1, 0, 0});
+    EXPECT_EQ(ABTestManager::abtValue(), fmt::format("v{}.2", Device::applicationVersion()));
+
+    ABTestManager::SetWithWeights({0, 1});
+    EXPECT_EQ(Store::GetInt("abtest_" + ABTestManager::autoName()), 1);
+}
+
+}  // namespace
+}  // namespace rumble
