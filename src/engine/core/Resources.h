@@ -18,17 +18,20 @@ bool Exists(std::string_view path, std::string_view extension);
 /// A file's bytes, not kept.
 std::string Read(std::string_view path, std::string_view extension);
 
-template <class T>
-inline PerRun<std::map<std::string, std::shared_ptr<T>, std::less<>>> sLoaded;
+/// What is kept, by file and kind.
+std::map<std::string, std::shared_ptr<void>>& loaded();
 
 /// Null when there is no such file. A broken one throws an error that names it.
 template <class T>
 std::shared_ptr<T> Find(std::string_view path) {
-    if (const auto known = sLoaded<T>->find(path); known != sLoaded<T>->end()) return known->second;
+    const std::string name = std::string(path).append(T::kExtension);
+    const std::string key = name + typeid(T).name();
+    if (const auto known = loaded().find(key); known != loaded().end())
+        return std::static_pointer_cast<T>(known->second);
     if (!Exists(path, T::kExtension)) return nullptr;
-    std::shared_ptr<T> loaded = Within([&] { return fmt::format("{}{}", path, T::kExtension); },
-                                       [&] { return T::Load(FileOf(path, T::kExtension)); });
-    return (*sLoaded<T>)[std::string(path)] = loaded;
+    std::shared_ptr<T> resource = Within([&] { return name; }, [&] { return T::Load(FileOf(path, T::kExtension)); });
+    loaded()[key] = resource;
+    return resource;
 }
 
 template <class T>
@@ -39,15 +42,9 @@ std::shared_ptr<T> Load(std::string_view path) {
 }
 
 /// Stops keeping a resource, which then goes with its last user.
-template <class T>
-void Unload(const std::shared_ptr<T>& resource) {
-    std::erase_if(*sLoaded<T>, [&](const auto& entry) { return entry.second == resource; });
-}
+void Unload(const std::shared_ptr<void>& resource);
 
-/// Unloads every resource of a kind that nothing else uses.
-template <class T>
-void UnloadUnused() {
-    std::erase_if(*sLoaded<T>, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
+/// Unloads every resource that nothing uses.
+void UnloadUnused();
 
 }  // namespace rumble::Resources

@@ -1,0 +1,50 @@
+#include "framework/ui/PopupPanel.h"
+
+#include "engine/ui/Image.h"
+#include "framework/util/VeskUtils.h"
+
+namespace rumble {
+namespace {
+
+const Color kBackdropAtFirst{0.04f, 0.04f, 0.08f, 0.3f};
+constexpr float kBackdropOpacity = 0.7f;
+constexpr float kEntranceSeconds = 0.5f;
+const Vec3 kFrameDropsFrom{0, 150, 0};
+const Vec3 kFrameTiltDegrees{30, 30, 0};
+constexpr float kPopSeconds = 0.3f;
+
+void Darken(Image& backdrop) {
+    backdrop.setColor(kBackdropAtFirst);
+    Tween::Fade(backdrop, kBackdropOpacity, kEntranceSeconds).With(Ease::linear).OnRealTime();
+}
+
+void DropIn(Node& frame) {
+    frame.setLocalPosition(kFrameDropsFrom);
+    frame.setLocalEuler(kFrameTiltDegrees);
+    Tween::RotateLocal(frame, kZero, kEntranceSeconds).With(Ease::outBounce).OnRealTime();
+    Tween::MoveLocal(frame, Tween::Axis::y, 0, kEntranceSeconds).With(Ease::outBounce).OnRealTime();
+}
+
+void PopInTurn(const std::vector<Node*>& parts) {
+    for (float delay = 0; Node * part : parts) {
+        part->setLocalScale(kZero);
+        Tween::Scale(*part, kOne, kPopSeconds).With(Ease::outBack).After(delay).OnRealTime();
+        delay += kPopSeconds;
+    }
+}
+
+}  // namespace
+
+void PopupPanel::OnCreate() {
+    if (auto* backdrop = VeskUtils::FindComponent<Image>(node(), "bg")) Darken(*backdrop);
+    if (Node* frame = node().FindChild("frame")) DropIn(*frame);
+    PopInTurn(popupTransforms());
+}
+
+void PopupPanel::Close() {
+    if (std::exchange(mClosed, true)) return;
+    node().Destroy();
+    onClose();
+}
+
+}  // namespace rumble

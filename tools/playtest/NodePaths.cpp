@@ -1,0 +1,33 @@
+#include "playtest/NodePaths.h"
+
+#include "engine/core/Format.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+
+namespace rumble::NodePaths {
+namespace {
+
+void Collect(Owned<Node> nodes, std::span<const std::string_view> names, std::vector<Node*>& matches) {
+    for (Node& node : nodes) {
+        if (node.name() == names.front()) {
+            names.size() == 1 ? matches.push_back(&node) : Collect(node.children(), names.subspan(1), matches);
+        }
+        Collect(node.children(), names, matches);
+    }
+}
+
+}  // namespace
+
+bool IsVisible(const Node& node) { return node.Find<Rect>() ? Canvas::IsVisible(node) : node.activeInTree(); }
+
+Node* Find(std::string_view path) {
+    std::vector<Node*> matches;
+    Collect(World::topLevel(), Split(path, "/"), matches);
+    // Later nodes are drawn on top, so the last visible match is the one that a player would mean.
+    const auto visible =
+        std::find_if(matches.rbegin(), matches.rend(), [](const Node* node) { return IsVisible(*node); });
+    return visible != matches.rend() ? *visible : matches.empty() ? nullptr : matches.front();
+}
+
+}  // namespace rumble::NodePaths
