@@ -1,6 +1,13 @@
 #include "engine/host/EngineComponents.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RagdollJoint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/Wheel.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -47,6 +54,14 @@ void RegisterEngineComponents() {
     Templates::Register<AutoTween>();
     Templates::Register<PathTween>();
     Templates::Register<Animator>();
+
+    Templates::Register<BoxCollider>();
+    Templates::Register<CapsuleCollider>();
+    Templates::Register<MeshCollider>();
+    Templates::Register<RagdollJoint>();
+    Templates::Register<RigidBody>();
+    Templates::Register<SphereCollider>();
+    Templates::Register<Wheel>();
 
     Templates::Register<Billboard>();
     Templates::Register<BlobShadow>();

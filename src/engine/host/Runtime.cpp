@@ -14,6 +14,7 @@
 #include "engine/io/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Graphics.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/World.h"
@@ -81,9 +82,12 @@ void Runtime::Step(double realSeconds) {
 
 void Runtime::StepPhysics() {
     while (Clock::TakePhysicsStep()) {
+        Physics::BeginStep();
         Steps::RunPhysicsSteps();
+        Physics::Simulate();
         Routines::ResumeAfterPhysicsStep();
     }
+    Physics::Interpolate();
 }
 
 FrameStatistics Runtime::Draw() {

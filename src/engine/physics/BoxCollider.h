@@ -14,7 +14,7 @@ public:
     void Resize(const Vec3& center, const Vec3& size);
 
 private:
-    Shape MakeShape(const Vec3& scale) const override;
+    Physics::Shape MakeShape(const Vec3& scale) const override;
 
     Vec3 mCenter{0};
     std::optional<Vec3> mSize;

@@ -13,7 +13,7 @@ public:
     void Read(Fields& fields) override;
 
 private:
-    Shape MakeShape(const Vec3& scale) const override;
+    Physics::Shape MakeShape(const Vec3& scale) const override;
 
     Vec3 mFrom{0};
     Vec3 mTo{0};

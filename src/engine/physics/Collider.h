@@ -9,8 +9,11 @@
 namespace rumble {
 
 class RigidBody;
+
+namespace Physics {
 class Volume;
 struct Shape;
+}
 
 /// A convex solid or trigger. It belongs to the nearest rigid body at or above its node; without one it is
 /// static, and may still be moved. The resource "Collisions" says which layers meet.
@@ -47,16 +50,16 @@ protected:
 
 private:
     friend class RigidBody;
-    friend class Volume;
+    friend class Physics::Volume;
 
-    virtual Shape MakeShape(const Vec3& scale) const = 0;
+    virtual Physics::Shape MakeShape(const Vec3& scale) const = 0;
 
-    void OnActivate() override;
-    void OnDeactivate() override;
+    void OnActivate() override { Rebuild(); }
+    void OnDeactivate() override { Rebuild(); }
     void OnMoved() override;
     void OnTreeChanged() override { Rebuild(); }
 
-    std::unique_ptr<Volume> mVolume;
+    std::unique_ptr<Physics::Volume> mVolume;
     PhysicsMaterial mMaterial;
     bool mTrigger = false;
 };

@@ -11,7 +11,7 @@ public:
     void Read(Fields& fields) override;
 
 private:
-    Shape MakeShape(const Vec3& scale) const override;
+    Physics::Shape MakeShape(const Vec3& scale) const override;
 
     std::vector<Vec3> mPoints;
 };

@@ -3,9 +3,11 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
-
 namespace rumble {
+
+namespace Physics {
+class Link;
+}
 
 /// Pins a bone's rigid body, at the bone's origin, to the nearest rigid body above it. It holds while both are
 /// simulated, and costs nothing before. Its limits count from the pose that the template gives.
@@ -17,7 +19,7 @@ public:
     void Read(Fields& fields) override;
 
 private:
-    friend class Link;
+    friend class Physics::Link;
 
     Vec3 mAxis = kUp;
     float mSwing = 45;

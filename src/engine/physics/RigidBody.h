@@ -7,7 +7,10 @@
 
 namespace rumble {
 
+
+namespace Physics {
 class Motion;
+}
 
 /// Lets gravity and contacts move a node, with the colliders at and below it.
 ///
@@ -54,7 +57,7 @@ public:
     void AddVelocityAt(const Vec3& change, const Vec3& point);
 
 private:
-    friend class Motion;
+    friend class Physics::Motion;
 
     void OnActivate() override { Refit(); }
     void OnDeactivate() override { Refit(); }
@@ -62,7 +65,7 @@ private:
     void OnTreeChanged() override;
     void Refit();
 
-    std::unique_ptr<Motion> mMotion;
+    std::unique_ptr<Physics::Motion> mMotion;
     bool mKinematic = false;
 };
 

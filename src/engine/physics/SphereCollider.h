@@ -12,7 +12,7 @@ public:
     void Read(Fields& fields) override;
 
 private:
-    Shape MakeShape(const Vec3& scale) const override;
+    Physics::Shape MakeShape(const Vec3& scale) const override;
 
     Vec3 mCenter{0};
     std::optional<float> mRadius;

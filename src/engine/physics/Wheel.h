@@ -8,7 +8,10 @@
 namespace rumble {
 
 class Collider;
+
+namespace Physics {
 class Motion;
+}
 
 /// Where a wheel stands.
 struct WheelHit {
@@ -46,17 +49,19 @@ public:
     bool grounded() const { return static_cast<bool>(mHit.collider); }
 
 private:
-    friend class Simulation;
+    friend class Physics::Motion;
 
-    struct Footing;
+    void OnActivate() override { TellBody(); }
+    void OnDeactivate() override { TellBody(); }
+    void TellBody();
 
-    void OnActivate() override;
-    void OnDeactivate() override;
-
-    std::optional<Footing> Feel(const Motion& body) const;
-    void Push(Motion& body, const Footing& footing, int wheelCount) const;
-    void StopAtFullTravel(Motion& body, const Footing& footing) const;
-    void Report(const Motion* body);
+    void FeelGround(const Physics::Motion& body);
+    /// `share` is the part of the body's mass that this wheel carries.
+    void Push(Physics::Motion& body, float share) const;
+    Vec3 SpringAcceleration(const Vec3& velocity) const;
+    Vec3 TyreForce(const Vec3& velocity, float mass, float share) const;
+    void StopAtFullTravel(Physics::Motion& body) const;
+    float worldRadius() const;
 
     float mRadius = 0.33f;
     /// How far the wheel can move up or down, in metres.
@@ -69,6 +74,9 @@ private:
     float mBrakeTorque = 0;
     float mRpm = 0;
     WheelHit mHit;
+    /// Along the ground, where the wheel rolls to.
+    Vec3 mHeading = kForward;
+    float mCompression = 0;
 };
 
 }  // namespace rumble
