@@ -1,6 +1,5 @@
 #include "engine/physics/detail/Geometry.h"
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -75,6 +74,10 @@ Extent Solid::extent() const {
     return extent;
 }
 
+const btBoxShape* AsBox(const btCollisionShape& shape) {
+    return shape.getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(&shape) : nullptr;
+}
+
 bool Overlap(const Solid& first, const Solid& second) {
     const std::optional<Impact> gap = Gap(first, second);
     return !gap || gap->distance <= 0;
@@ -98,9 +101,7 @@ std::optional<Impact> Sweep(const Solid& mover, const Way& way, const Solid& tar
 }
 
 std::optional<Impact> Pierce(const btVector3& origin, const Way& way, const Solid& target) {
-    if (target.shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        return PierceBox(origin, way, static_cast<const btBoxShape&>(target.shape), target.pose);
-    }
+    if (const btBoxShape* box = AsBox(target.shape)) return PierceBox(origin, way, *box, target.pose);
     const btSphereShape point(0);
     return Sweep({point, btTransform(btMatrix3x3::getIdentity(), origin)}, way, target);
 }

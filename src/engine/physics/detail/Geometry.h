@@ -1,6 +1,6 @@
 #pragma once
 
-#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include <optional>
 
@@ -40,6 +40,9 @@ struct Impact {
     btVector3 normal;
     btScalar distance;
 };
+
+/// Null for any other shape.
+const btBoxShape* AsBox(const btCollisionShape& shape);
 
 bool Overlap(const Solid& first, const Solid& second);
 

@@ -70,7 +70,7 @@ void Simulation::Solve() {
     ForEachAwake([&](Motion& body) { bodies.push_back(&body.rigid()); });
     mSolver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
                        static_cast<int>(manifolds.size()), mConstraints.data(), static_cast<int>(mConstraints.size()),
-                       SolverSettings(), nullptr, &mTouches.dispatcher());
+                       SolverSettings(), nullptr, nullptr);
 }
 
 void Simulation::WriteNodes(float blend) {

@@ -3,8 +3,11 @@
 #include "engine/physics/detail/Motion.h"
 #include "engine/physics/detail/Space.h"
 
-#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 
 namespace rumble::Physics {
 namespace {
@@ -12,12 +15,20 @@ namespace {
 /// Solids nearer than this count as touching, so that a resting contact does not come and go.
 constexpr btScalar kContactMetres = 0.02;
 
-/// The pairs own their contact points and use one algorithm at a time, so Bullet's pools can be tiny.
-btDefaultCollisionConstructionInfo SmallPools() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 1;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 1;
-    return info;
+/// Two boxes give all their points at once; other shapes give one a step, which the manifold gathers.
+void Collide(const btCollisionObjectWrapper& first, const btCollisionObjectWrapper& second, btManifoldResult& result) {
+    const btBoxShape* firstBox = AsBox(*first.getCollisionShape());
+    const btBoxShape* secondBox = AsBox(*second.getCollisionShape());
+    if (firstBox && secondBox) {
+        btBoxBoxDetector::ClosestPointInput poses;
+        poses.m_transformA = first.getWorldTransform();
+        poses.m_transformB = second.getWorldTransform();
+        btBoxBoxDetector(firstBox, secondBox).getClosestPoints(poses, result, nullptr);
+    } else {
+        btGjkEpaPenetrationDepthSolver depthSolver;
+        btConvexConvexAlgorithm(result.getPersistentManifold(), {}, &first, &second, &depthSolver, 0, 0)
+            .processCollision(&first, &second, {}, &result);
+    }
 }
 
 bool Awake(const Volume& volume) { return volume.mover() && volume.mover()->awake(); }
@@ -31,8 +42,6 @@ void ApplyMaterials(btPersistentManifold& manifold, const PhysicsMaterial& one, 
 }
 
 }  // namespace
-
-Touches::Touches() : mConfiguration(SmallPools()), mDispatcher(&mConfiguration) {}
 
 void Touches::BeginStep() {
     ++mStep;
@@ -58,29 +67,12 @@ void Touches::Examine(Volume& one, Volume& other) {
         pair.touching = Overlap(first.solid(), second.solid());
         return;
     }
-    Collide(pair);
+    pair.FindContactPoints();
     pair.touching = pair.manifold.getNumContacts() > 0;
     if (!pair.touching) return;
     ApplyMaterials(pair.manifold, first.collider().material(), second.collider().material());
     mManifolds.push_back(&pair.manifold);
     if (other.mover()) one.mover()->ShareRestWith(*other.mover());
-}
-
-void Touches::Collide(Pair& pair) {
-    const Solid firstSolid = pair.first->solid();
-    const Solid secondSolid = pair.second->solid();
-    const btCollisionObjectWrapper first(nullptr, &firstSolid.shape, &pair.first->object(), firstSolid.pose, -1, -1);
-    const btCollisionObjectWrapper second(nullptr, &secondSolid.shape, &pair.second->object(), secondSolid.pose, -1,
-                                          -1);
-    btManifoldResult result(&first, &second);
-    result.setPersistentManifold(&pair.manifold);
-
-    btCollisionAlgorithm* algorithm =
-        mDispatcher.findAlgorithm(&first, &second, &pair.manifold, BT_CONTACT_POINT_ALGORITHMS);
-    algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
-    algorithm->~btCollisionAlgorithm();
-    mDispatcher.freeCollisionAlgorithm(algorithm);
-    result.refreshContactPoints();
 }
 
 std::vector<Notice> Touches::EndStep() {
@@ -107,6 +99,17 @@ bool Touches::Pair::asleep() const { return first && second && !Awake(*first) &&
 Touches::Ids Touches::Pair::parties() const {
     if (first->trigger()) return {first->id(), second->ownerId()};
     return std::minmax({first->ownerId(), second->ownerId()});
+}
+
+void Touches::Pair::FindContactPoints() {
+    const Solid one = first->solid();
+    const Solid other = second->solid();
+    const btCollisionObjectWrapper wrappedOne(nullptr, &one.shape, &first->object(), one.pose, -1, -1);
+    const btCollisionObjectWrapper wrappedOther(nullptr, &other.shape, &second->object(), other.pose, -1, -1);
+    btManifoldResult result(&wrappedOne, &wrappedOther);
+    result.setPersistentManifold(&manifold);
+    Collide(wrappedOne, wrappedOther, result);
+    result.refreshContactPoints();
 }
 
 Notice Touches::Pair::MakeNotice() const {

@@ -3,8 +3,7 @@
 #include "engine/physics/detail/Notice.h"
 #include "engine/physics/detail/Volume.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
-#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <map>
 
@@ -13,8 +12,6 @@ namespace rumble::Physics {
 /// Which volumes touch, from step to step.
 class Touches {
 public:
-    Touches();
-
     void BeginStep();
     /// Finds what a body touches, and wakes it.
     void FindAround(Motion& body);
@@ -23,7 +20,6 @@ public:
 
     /// The contact points of this step, for the solver.
     std::vector<btPersistentManifold*>& manifolds() { return mManifolds; }
-    btDispatcher& dispatcher() { return mDispatcher; }
 
 private:
     using Ids = std::pair<int, int>;
@@ -35,6 +31,7 @@ private:
         bool asleep() const;
         /// The same for all pairs between two bodies, or between a trigger and a body.
         Ids parties() const;
+        void FindContactPoints();
         Notice MakeNotice() const;
 
         Ref<Volume> first;
@@ -45,10 +42,7 @@ private:
     };
 
     void Examine(Volume& one, Volume& other);
-    void Collide(Pair& pair);
 
-    btDefaultCollisionConfiguration mConfiguration;
-    btCollisionDispatcher mDispatcher;
     std::map<Ids, Pair> mPairs;
     std::vector<btPersistentManifold*> mManifolds;
     /// Sorted.
