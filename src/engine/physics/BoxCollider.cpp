@@ -7,7 +7,6 @@ namespace rumble {
 
 using namespace Physics;
 
-
 void BoxCollider::Read(Fields& fields) {
     Collider::Read(fields);
     fields("center", mCenter);

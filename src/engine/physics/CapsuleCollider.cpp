@@ -7,7 +7,6 @@ namespace rumble {
 
 using namespace Physics;
 
-
 void CapsuleCollider::Read(Fields& fields) {
     Collider::Read(fields);
     fields("from", mFrom);

@@ -13,7 +13,7 @@ class RigidBody;
 namespace Physics {
 class Volume;
 struct Shape;
-}
+}  // namespace Physics
 
 /// A convex solid or trigger. It belongs to the nearest rigid body at or above its node; without one it is
 /// static, and may still be moved. The resource "Collisions" says which layers meet.

@@ -7,7 +7,6 @@ namespace rumble {
 
 using namespace Physics;
 
-
 void MeshCollider::Read(Fields& fields) {
     Collider::Read(fields);
     fields("points", mPoints);

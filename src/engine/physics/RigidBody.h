@@ -7,7 +7,6 @@
 
 namespace rumble {
 
-
 namespace Physics {
 class Motion;
 }

@@ -17,9 +17,7 @@ const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
     return mFarMesh && list.distance() > mFarDistance ? *mFarMesh : *mMesh;
 }
 
-std::vector<Vec3> MeshRenderer::MeshPoints() const {
-    return mMesh ? mMesh->geometry().positions : std::vector<Vec3>();
-}
+std::vector<Vec3> MeshRenderer::MeshPoints() const { return mMesh ? mMesh->geometry().positions : std::vector<Vec3>(); }
 
 void MeshRenderer::Submit(DrawList& list) const {
     if (mMesh && material()) list.AddMesh(MeshFor(list), *material(), node().matrix());

@@ -66,14 +66,16 @@ TEST_F(BodyTest, NothingTunnelsAndWhatRestsLiesStill) {
     for (const char* shape : {R"("BoxCollider": {"size": [0.2, 0.3, 1]})", R"("SphereCollider": {"radius": 0.15})",
                               R"("CapsuleCollider": {"to": [0.2, 0.3, 0], "radius": 0.1})",
                               R"("MeshCollider": {"points": [[0,0,0], [0.5,0,0], [0,0.5,0], [0,0,0.5]]})"}) {
-        for (const float z : {0.0f, 4000.0f}) nodes.push_back(&Throw({0, 9, z + nodes.size()}, {0, -80, 2}, shape).node());
+        for (const float z : {0.0f, 4000.0f})
+            nodes.push_back(&Throw({0, 9, z + nodes.size()}, {0, -80, 2}, shape).node());
     }
     RunFor(25);
     for (const Node* node : nodes) {
         const Mat4 before = node->matrix();
         Step(10);
         EXPECT_EQ(node->matrix(), before);
-        EXPECT_NEAR(node->Get<Collider>().bounds().center().y, node->position().z < 50 ? 3.25f : 0.2f, 0.2f);
+        const float ground = node->position().z < 50 ? 3.05f : 0;
+        EXPECT_NEAR(node->position().y - ground, 0.25f, 0.26f);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "support/RoadTest.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/RoadTest.h"
 
 namespace rumble {
 namespace {

@@ -1,14 +1,14 @@
-#include "engine/physics/Wheel.h"
-
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
-#include "support/RoadTest.h"
+#include "engine/physics/Wheel.h"
 #include "engine/scene/Child.h"
+#include "support/RoadTest.h"
 
 namespace rumble {
 namespace {
 
-constexpr std::string_view kBike = R"("layer": "Motor", "RigidBody": {"mass": 400, "drag": 0.1, "frozenRotation": "all"},
+constexpr std::string_view kBike =
+    R"("layer": "Motor", "RigidBody": {"mass": 400, "drag": 0.1, "frozenRotation": "all"},
     "children": [
         {"name": "front", "layer": "Wheel", "position": [0, 0.33, 0.72], "Wheel": {}},
         {"name": "rear", "layer": "Wheel", "position": [0, 0.33, -0.66], "Wheel": {}},
@@ -39,8 +39,10 @@ public:
     }
 
     void OnLateFrame() override {
-        if (state == State::running) Run();
-        else if (state == State::jumping && !front->grounded() && !rear->grounded()) Fly();
+        if (state == State::running)
+            Run();
+        else if (state == State::jumping && !front->grounded() && !rear->grounded())
+            Fly();
     }
 
 private:

@@ -74,6 +74,11 @@ Extent Solid::extent() const {
     return extent;
 }
 
+btScalar Solid::ReachAlong(const btVector3& direction) const {
+    const btVector3 local = direction * pose.getBasis();
+    return shape.localGetSupportingVertex(local).dot(local);
+}
+
 const btBoxShape* AsBox(const btCollisionShape& shape) {
     return shape.getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(&shape) : nullptr;
 }

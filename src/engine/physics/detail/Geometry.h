@@ -27,6 +27,8 @@ struct Solid {
     btTransform pose;
 
     Extent extent() const;
+    /// How far it extends from its origin in a direction of unit length.
+    btScalar ReachAlong(const btVector3& direction) const;
 };
 
 /// A straight way, with a direction of unit length.

@@ -212,12 +212,14 @@ btVector3 Motion::PushOutOfGround(const btVector3& shift) const {
     btVector3 push(0, 0, 0);
     for (const Volume* volume : mVolumes) {
         if (volume->trigger() || length < volume->innerRadius()) continue;
-        const btVector3 middle = volume->solid().pose.getOrigin();
+        const Solid solid = volume->solid();
+        const btVector3 middle = solid.pose.getOrigin();
         const auto hit = Space::Current().FindGround(middle, {shift / length, length}, volume->layersMet());
         if (!hit) continue;
         const btVector3 normal = ToBullet(hit->normal);
         const btScalar depth = (ToBullet(hit->point) - (middle + shift + push)).dot(normal);
-        push += normal * std::max(0.0, depth + volume->innerRadius());
+        // Left half sunk, so that the contact is certain however it has turned meanwhile.
+        push += normal * std::max(0.0, depth + solid.ReachAlong(-normal) / 2);
     }
     return push;
 }

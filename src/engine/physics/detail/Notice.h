@@ -11,7 +11,6 @@ class RigidBody;
 
 namespace Physics {
 
-
 /// The start of a touch, kept until the step is over and listeners may change the world.
 struct Notice {
     struct Side {

@@ -76,7 +76,8 @@ void Touches::Examine(Volume& one, Volume& other) {
 }
 
 std::vector<Notice> Touches::EndStep() {
-    std::erase_if(mPairs, [this](const auto& entry) { return entry.second.lastStep != mStep && !entry.second.asleep(); });
+    std::erase_if(mPairs,
+                  [this](const auto& entry) { return entry.second.lastStep != mStep && !entry.second.asleep(); });
 
     const std::vector<Ids> before = std::exchange(mTouchingParties, {});
     std::vector<Notice> notices;
