@@ -1,5 +1,6 @@
 #include "app/ComponentRegistry.h"
 
+#include "app/GameApplication.h"
 #include "engine/scene/Templates.h"
 #include "race/rider/WeaponTrail.h"
 
@@ -8,6 +9,7 @@ namespace rumble {
 void RegisterGameComponents() {
     // In the order of the folders.
     Templates::Register<WeaponTrail>();
+    Templates::Register<GameApplication>();
 }
 
 }  // namespace rumble
