@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "engine/scene/Templates.h"
+#include "meta/TaskPanelItem.h"
 #include "race/rider/WeaponTrail.h"
 
 namespace rumble {
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     // In the order of the folders.
     Templates::Register<WeaponTrail>();
     Templates::Register<GameApplication>();
+    Templates::Register<TaskPanelItem>();
 }
 
 }  // namespace rumble
