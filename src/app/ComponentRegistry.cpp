@@ -1,6 +1,7 @@
 #include "app/ComponentRegistry.h"
 
 #include "app/GameApplication.h"
+#include "data/ParticleSystemTarget.h"
 #include "engine/scene/Templates.h"
 #include "meta/TaskPanelItem.h"
 #include "race/rider/WeaponTrail.h"
@@ -9,6 +10,7 @@ namespace rumble {
 
 void RegisterGameComponents() {
     // In the order of the folders.
+    Templates::Register<ParticleSystemTarget>();
     Templates::Register<WeaponTrail>();
     Templates::Register<GameApplication>();
     Templates::Register<TaskPanelItem>();
