@@ -3,6 +3,7 @@
 #include "data/GameManager.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/Fades.h"
 #include "framework/util/VeskUtils.h"
 
 namespace rumble {
@@ -37,12 +38,7 @@ void TokenBox::OnCoinChanged(int count) { cccoinCount_Text->setText(GameManager:
 void TokenBox::OnGemChanged(int count) { ccgemCount_Text->setText(GameManager::KM(count)); }
 void TokenBox::OnFlagChanged(int count) { ccflagCount_Text->setText(GameManager::KM(count)); }
 
-void TokenBox::Show() { FadeTo(1); }
-void TokenBox::Hide() { FadeTo(0); }
-
-void TokenBox::FadeTo(float opacity) {
-    Tween::KillAll(*ccTokenBox_Group);
-    Tween::Fade(*ccTokenBox_Group, opacity, kFadeSeconds).With(Ease::linear).OnRealTime();
-}
+void TokenBox::Show() { FadeInstead(*ccTokenBox_Group, 1, kFadeSeconds, Ease::linear); }
+void TokenBox::Hide() { FadeInstead(*ccTokenBox_Group, 0, kFadeSeconds, Ease::linear); }
 
 }  // namespace rumble

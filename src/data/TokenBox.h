@@ -29,7 +29,6 @@ private:
     void OnCoinChanged(int count);
     void OnGemChanged(int count);
     void OnFlagChanged(int count);
-    void FadeTo(float opacity);
 
     Child<Group> ccTokenBox_Group{this};
     Child<Text> cccoinCount_Text{this, "coinCount"};
