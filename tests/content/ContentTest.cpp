@@ -70,10 +70,14 @@ struct StrictCells {
 
     template <class Field>
     static bool IsSound(std::string_view cell, const Field& field) {
-        if constexpr (std::same_as<Field, bool>) return cell == "true" || cell == "false";
-        else if constexpr (std::is_arithmetic_v<Field>) return ParseNumber<Field>(cell).has_value();
-        else if constexpr (std::is_enum_v<Field>) return field > Field::None && field < Field::Quantity;
-        else return true;
+        if constexpr (std::same_as<Field, bool>)
+            return cell == "true" || cell == "false";
+        else if constexpr (std::is_arithmetic_v<Field>)
+            return ParseNumber<Field>(cell).has_value();
+        else if constexpr (std::is_enum_v<Field>)
+            return field > Field::None && field < Field::Quantity;
+        else
+            return true;
     }
 
     template <class T>
@@ -88,7 +92,9 @@ void ExpectResource(const std::string& path, std::string_view extension) {
 
 void ExpectSprite(const std::string& name) { ExpectResource("UI/game/" + name, ".png"); }
 
-void ExpectTemplate(const std::string& path) { EXPECT_TRUE(Templates::Exists(path)) << "there is no template " << path; }
+void ExpectTemplate(const std::string& path) {
+    EXPECT_TRUE(Templates::Exists(path)) << "there is no template " << path;
+}
 
 void ExpectTemplateIfAny(const std::string& path) {
     if (!path.empty()) ExpectTemplate(path);

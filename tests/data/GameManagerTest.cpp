@@ -99,7 +99,7 @@ TEST_F(GameManagerTest, AStoredTimeThatDoesNotParseCountsAsAbsentAndCostsNothing
 
 TEST_F(GameManagerTest, CountsAreShortenedWithoutOverstatingThousands) {
     const std::pair<int, const char*> kCases[] = {
-        {-5, "-5"},     {999, "999"},        {1000, "1K"},      {1099, "1K"},        {1100, "1.1K"},    {1999, "1.9K"},
+        {-5, "-5"},       {999, "999"},        {1000, "1K"},      {1099, "1K"},        {1100, "1.1K"},   {1999, "1.9K"},
         {15650, "15.6K"}, {999'999, "999.9K"}, {1'000'000, "1M"}, {1'949'999, "1.9M"}, {1'950'000, "2M"}};
     for (const auto& [count, label] : kCases) EXPECT_EQ(GameManager::KM(count), label);
 }

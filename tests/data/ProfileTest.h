@@ -1,10 +1,10 @@
 #pragma once
 
-#include "playtest/ScriptedBridge.h"
 #include "data/GameManager.h"
 #include "engine/core/Calendar.h"
 #include "engine/io/Device.h"
 #include "framework/platform/VeskApplication.h"
+#include "playtest/ScriptedBridge.h"
 #include "support/EngineTest.h"
 
 namespace rumble {

@@ -52,10 +52,11 @@ TEST_F(ShopTest, UpgradesAreReportedAndEndAtTheLastLevel) {
     for (int upgrade = 0; upgrade < 3; ++upgrade) Weapon("pan").Upgrade("homepage");
     EXPECT_EQ(Weapon("pan").attribute(), Weapon("pan").maxAttribute());
     EXPECT_EQ(Weapon("pan").name(), "Baseball Bat<size=32> (MAX)</size>");
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre("gt_get_equ equ_id pan equ_position weapon equ_qua 2 equ_lev 1 method gem",
-                            "gt_equ_growup type upgrade equ_id pan equ_position weapon equ_qua 2 equ_lev 2 site homepage",
-                            testing::HasSubstr("equ_lev 3")));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre("gt_get_equ equ_id pan equ_position weapon equ_qua 2 equ_lev 1 method gem",
+                    "gt_equ_growup type upgrade equ_id pan equ_position weapon equ_qua 2 equ_lev 2 site homepage",
+                    testing::HasSubstr("equ_lev 3")));
 }
 
 TEST_F(ShopTest, WhatTheTablesNoLongerAllowIsRepaired) {

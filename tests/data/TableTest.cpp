@@ -43,7 +43,8 @@ TEST(Cells, EachTypeTakesItsOwnSpellingsAndFallsBackOnTheRest) {
     ExpectCells<int>({{" 12 ", 12}, {"+3", 3}, {"-4", -4}, {"1.5", 0}, {"", 0}, {"2147483648", 0}});
     ExpectCells<float>({{"0.5", 0.5f}, {"1,000.5", 1000.5f}, {"0,5", 5}, {" -2e2 ", -200}, {"1.0,5", 0}, {"nan", 0}});
     ExpectCells<bool>({{" TRUE ", true}, {"1", false}, {"", false}});
-    ExpectCells<LevelType>({{" boss ", LevelType::boss}, {"Boss", LevelType::None}, {"", LevelType::None}, {"2", LevelType::normal}});
+    ExpectCells<LevelType>(
+        {{" boss ", LevelType::boss}, {"Boss", LevelType::None}, {"", LevelType::None}, {"2", LevelType::normal}});
     ExpectCells<MotorCapacity>({{"none", MotorCapacity::none}, {"None", MotorCapacity::None}});
     ExpectCells<std::string>({{" two\nlines%-%\r\n", " two\nlines%-%\r\n"}});
 }

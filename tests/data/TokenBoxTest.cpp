@@ -1,7 +1,6 @@
-#include "data/TokenBox.h"
-
 #include "ProfileTest.h"
 #include "data/Sound2DKey2AudioProxy.h"
+#include "data/TokenBox.h"
 #include "engine/core/Clock.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
@@ -40,13 +39,15 @@ TEST_F(TokenBoxTest, FlyingCurrencyLandsOnItsTargetInEitherSpace) {
     end.setPosition({3, 8, 1});
     for (const std::string space : {"world", "local"}) {
         AddResource("Test/" + space + ".prefab", R"({"scale": 2, "ParticleSystemTarget": {},
-            "ParticleSystem": {"picture": "coin", "burst": 3, "life": 5, "speed": 0, "space": ")" + space + "\"}}");
+            "ParticleSystem": {"picture": "coin", "burst": 3, "life": 5, "speed": 0, "space": ")" +
+                                                     space + "\"}}");
         GameManager::PlayFlyEffect("Test/" + space, Node::Create("begin"), end);
         const Ref<Node> effect = World::FindActive(space);
         RunFor(1.1);
         const std::span<Particle> coins = effect->Get<ParticleSystem>().particles();
         ASSERT_EQ(coins.size(), 3);
-        EXPECT_THAT(space == "local" ? effect->PointToWorld(coins[0].position) : coins[0].position, IsNear(end.position()));
+        EXPECT_THAT(space == "local" ? effect->PointToWorld(coins[0].position) : coins[0].position,
+                    IsNear(end.position()));
         RunFor(1);
         EXPECT_FALSE(effect);
     }
