@@ -2,6 +2,7 @@
 
 #include "app/Launch.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/Error.h"
 #include "engine/core/Input.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/host/Runtime.h"
@@ -56,11 +57,17 @@ public:
     void Back();
     void Type(std::string_view text);
     void Focus(bool focused);
+    /// A touch for the next frame, which this does not step.
+    void Queue(Touch::Phase phase, Vec2 point);
+    Vec2 finger() const { return mFinger; }
+    bool fingerIsDown() const { return mFingerIsDown; }
 
     Node& Find(std::string_view path) const;
     bool IsVisible(std::string_view path) const;
     /// Whether a tap would reach the node now.
     bool CanTap(std::string_view path) const;
+    /// Throws the reason if it would not.
+    void RequireReachable(std::string_view path) const;
     std::string TextOf(std::string_view path) const;
 
     /// The scripted native layer; throws when there is no channel.
@@ -71,11 +78,13 @@ public:
 
     Runtime& runtime() { return *mRuntime; }
     double frameSeconds() const { return 1.0 / mOptions.framesPerSecond; }
+    const FrameStatistics& lastDrawn() const { return mLastDrawn; }
     int errorCount() const { return mErrorCount; }
 
 private:
     /// Why a tap would not reach the node; empty when it would.
     static std::string ObstacleTo(const Node& node);
+    void ArrangeDevice();
     void Send(Touch::Phase phase, Vec2 point);
 
     DriverOptions mOptions;
@@ -83,7 +92,9 @@ private:
     std::optional<Runtime> mRuntime;
     std::shared_ptr<ScriptedBridge> mBridge;
     Vec2 mFinger{0.5f, 0.5f};
+    FrameStatistics mLastDrawn;
     int mErrorCount = 0;
+    bool mFingerIsDown = false;
     bool mDrawsEveryFrame = false;
 };
 

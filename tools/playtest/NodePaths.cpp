@@ -30,4 +30,10 @@ Node* Find(std::string_view path) {
     return visible != matches.rend() ? *visible : matches.empty() ? nullptr : matches.front();
 }
 
+int Count() {
+    int count = 0;
+    for (Node& root : World::topLevel()) root.Walk([&](const Node&) { ++count; });
+    return count;
+}
+
 }  // namespace rumble::NodePaths

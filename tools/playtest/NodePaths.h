@@ -11,4 +11,7 @@ bool IsVisible(const Node& node);
 /// Of several matches, a visible one; null when there is none at all.
 Node* Find(std::string_view path);
 
+/// How many nodes there are.
+int Count();
+
 }  // namespace rumble::NodePaths

@@ -1,0 +1,5 @@
+#include "app/Launch.h"
+
+int main() {
+    return rumble::PlayInWindow("Rumbleway", {540, 960}, [] { rumble::LaunchGame(); });
+}
