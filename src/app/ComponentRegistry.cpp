@@ -3,7 +3,6 @@
 #include "app/GameApplication.h"
 #include "data/ParticleSystemTarget.h"
 #include "engine/scene/Templates.h"
-#include "meta/TaskPanelItem.h"
 #include "framework/scene/LoadingBlankScene.h"
 #include "framework/scene/LoadingSceneFade.h"
 #include "framework/scene/SplashNode.h"
@@ -12,6 +11,7 @@
 #include "framework/ui/ScreenAdapter.h"
 #include "framework/ui/ScrollRectDrag.h"
 #include "framework/ui/UIEvent.h"
+#include "meta/TaskPanelItem.h"
 #include "race/rider/WeaponTrail.h"
 
 namespace rumble {
