@@ -35,13 +35,57 @@ public:
 
 protected:
     virtual void Init();
+    /// Like the shots, this only comes while there is a target.
+    virtual void OnVolleyStart() {}
+    /// One shot, `progress` of the way through its volley.
+    virtual void Fire(float progress) = 0;
+    virtual void OnVolleyEnd() {}
+
+    Node& body() const { return *mBodyRoot; }
+    Node& cannon() const { return *mCannon; }
+    /// Plays an effect in front of the cannon, `distance` along its barrel.
+    Node& PlayAtMuzzle(std::string_view effect, float seconds, float distance) const;
 
 private:
-    Ref<Node> mAttackTarget;
+    void RefreshAttribute();
+    void OnAttributeChanged(const BossAttributeTemplate& newAttribute, const BossAttributeTemplate* oldAttribute);
+    void Die();
+
+    void Follow();
+    void OnRandomFollow();
+    void DropRocket();
+
+    void AwaitVolley();
+    void ShowWarning();
+    void PreAttack();
+    void ExcuteAttack();
+
+    void FlyWarhead();
+    void DetonateWarhead(Node* effectParent);
+
     const BossTemplate* mTemplate = nullptr;
     const BossAttributeTemplate* mAttribute = nullptr;
     int mHP = 0;
+    Ref<Node> mAttackTarget;
+    Ref<Node> mBodyRoot;
+    Ref<Node> mCannon;
+    Ref<Node> mWarning;
+    Ref<Node> mTriggerEffect;
+
     Vec3 mVelocity{0};
+    float mFollowTargetX = 0;
+    /// How firmly it steers for its side; this builds up again after each change of side.
+    float mFollowLerp = 0;
+    float mNextWeaponGenerateZ = 0;
+
+    int mAttackTimes = 0;
+    int mMaxAttackTimes = 0;
+
+    Ref<Node> mWarheadRoot;
+    Ref<Node> mWarheadRotate;
+    Ref<Node> mWarheadObject;
+    Ref<Node> mWarheadTrail;
+    Ref<Motorcycle> mAggressor;
 };
 
 }  // namespace rumble

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/tables/Table.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 
 #include <limits>
-#include <span>
 
 namespace rumble {
 
@@ -49,7 +49,7 @@ public:
     Json ToJson();
 
     /// Puts one computer rider on each row of the start grid that has a free cell.
-    void InitPlayers(std::span<const AITemplate* const> aiList);
+    void InitPlayers(const Rows<AITemplate>& aiList);
     void AddPlayer(Motorcycle& player);
     void RemovePlayer(Motorcycle& player);
     /// Every rider, the leader first.

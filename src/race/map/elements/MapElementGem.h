@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/physics/Contact.h"
 #include "race/map/elements/MapElement.h"
 
 namespace rumble {
 
 /// A gem that only the player can take.
-class MapElementGem final : public MapElement {
+class MapElementGem final : public MapElement, public ContactListener {
 public:
     static Event<>& onHostGetted();
 
@@ -14,6 +15,10 @@ public:
     void Enter() override;
     void Serialize(const Json& jsonData) override;
     Json ToJson() const override;
+
+private:
+    void OnTrigger(Collider& other) override;
+    void BeTaken();
 };
 
 }  // namespace rumble

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/physics/Contact.h"
 #include "race/map/elements/MapElement.h"
 
 namespace rumble {
 
-struct Contact;
+class RigidBody;
 
 /// Slow traffic, which brakes for what is ahead and bursts apart when a motorcycle hits it.
-class MapElementVehicle final : public MapElement {
+class MapElementVehicle final : public MapElement, public ContactListener {
 public:
     static Event<MapElementVehicle&, const Contact&>& onBeStriked();
 
@@ -19,6 +20,19 @@ public:
     void Enter() override;
     void Serialize(const Json& jsonData) override;
     Json ToJson() const override;
+
+private:
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnContact(const Contact& contact) override;
+    bool IsWayBlocked() const;
+
+    Ref<RigidBody> mRigidbody;
+    /// The forward probe: its centre in the node's space, and its half extents.
+    Vec3 mBoxCastCenter{0};
+    Vec3 mBoxCastSize{0};
+    Vec3 mCurrentVelocity{0};
+    Vec3 mInitEulerAngles{0};
 };
 
 }  // namespace rumble

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/physics/Contact.h"
+#include "framework/util/LiteFSM.h"
 #include "race/map/elements/MapElement.h"
 
 namespace rumble {
 
-class Collider;
+class Animator;
 
 /// A pedestrian who ambles about and is thrown as a ragdoll by whatever hits him squarely.
-class MapElementWalker final : public MapElement {
+class MapElementWalker final : public MapElement, public ContactListener {
 public:
     static Event<MapElementWalker&, Collider&>& onBeStriked();
 
@@ -21,7 +23,32 @@ public:
     void Serialize(const Json& jsonData) override;
     Json ToJson() const override;
 
+    bool isWalking() const;
+    void setIsWalking(bool walking);
+    bool HasObstacleInView() const;
+    /// Goes limp. The higher a limb, the faster it flies.
     void Death(const Vec3& throwVelocity);
+
+private:
+    void OnFrame() override;
+    void OnTrigger(Collider& other) override;
+
+    void BuildStates();
+    void OnEnterIdleState(LiteFSMState& state);
+    void OnUpdateIdleState(LiteFSMState& state);
+    void OnEnterWalkState(LiteFSMState& state);
+    void OnUpdateWalkState(LiteFSMState& state);
+    void OnExitWalkState(LiteFSMState& state);
+    void OnEnterTurnState(LiteFSMState& state);
+
+    LiteFSM mGameFSM;
+    Ref<Collider> mMainCollider;
+    Ref<Animator> mMainAnimator;
+    Ref<Node> mRagdollTrans;
+    Ref<Node> mWarning;
+    Vec3 mBoxCastSize{0};
+    /// How long the current pause lasts.
+    float mNextCheckTickTime = 0;
 };
 
 }  // namespace rumble
