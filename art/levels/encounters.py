@@ -8,7 +8,7 @@ LANES = (-1, 0, 1)
 GEM_SPACING = 6
 # The flight from a ramp's foot: its climb for each metre, and how that falls off.
 RAMP_SLOPE = 0.26
-FLIGHT_DROP = 0.0058
+FLIGHT_DROP = 0.005
 
 BY_NAME = {}
 

@@ -11,7 +11,7 @@ from scipy.interpolate import LinearNDInterpolator
 from scenery import RING_SEGMENTS, SEGMENT_LENGTH
 
 # Towards the key light, as the game has it.
-KEY_LIGHT = (-0.45, 0.8, -0.4)
+KEY_LIGHT = (-0.48, 0.68, -0.56)
 SHADOW_WIDTH = 48
 PIXELS_PER_METRE = 4
 COLUMNS, SEGMENT_ROWS = SHADOW_WIDTH * PIXELS_PER_METRE, SEGMENT_LENGTH * PIXELS_PER_METRE

@@ -20,7 +20,7 @@ THEMES = {
     "canyon": Theme(("barrels", "hay", "tyres"), "mud", ("pickup", *TRAFFIC), ("worker", "tourist"), ("balloon", "plane", "balloon", "ufo")),
     "snow": Theme(("crates", "barrier", "barrels"), "oil", ("van", *TRAFFIC), ("granny", "tourist"), ("airship", "plane", "balloon")),
     "city": Theme(("barrier", "cones", "barrels"), "oil", ("bus", *TRAFFIC), ("worker", "granny", "tourist"), ("ufo", "airship")),
-    "challenge": Theme(("tyres", "hay", "cones"), "oil", TRAFFIC[:3], ("worker",), ("plane", "balloon", "airship"), pace=1.3),
+    "challenge": Theme(("tyres", "hay", "cones"), "oil", TRAFFIC[:3], ("worker",), ("plane", "balloon", "airship"), pace=1.45),
 }
 
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Contact.h"
+#include "engine/physics/ContactListener.h"
 #include "race/map/elements/MapElement.h"
 
 namespace rumble {
