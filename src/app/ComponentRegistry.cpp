@@ -12,6 +12,18 @@
 #include "framework/ui/ScrollRectDrag.h"
 #include "framework/ui/UIEvent.h"
 #include "meta/TaskPanelItem.h"
+#include "race/camera/FollowCamera.h"
+#include "race/map/GameWorldMap.h"
+#include "race/map/elements/MapElementAccelerator.h"
+#include "race/map/elements/MapElementAirBlock.h"
+#include "race/map/elements/MapElementAnimated.h"
+#include "race/map/elements/MapElementGem.h"
+#include "race/map/elements/MapElementJumpingPlatform.h"
+#include "race/map/elements/MapElementObstacle.h"
+#include "race/map/elements/MapElementSlowZone.h"
+#include "race/map/elements/MapElementTerminal.h"
+#include "race/map/elements/MapElementVehicle.h"
+#include "race/map/elements/MapElementWalker.h"
 #include "race/rider/WeaponTrail.h"
 
 namespace rumble {
@@ -27,6 +39,18 @@ void RegisterGameComponents() {
     Templates::Register<CustomButton>();
     Templates::Register<ScrollRectDrag>();
     Templates::Register<UIEvent>();
+    Templates::Register<FollowCamera>();
+    Templates::Register<GameWorldMap>();
+    Templates::Register<MapElementAccelerator>();
+    Templates::Register<MapElementAirBlock>();
+    Templates::Register<MapElementAnimated>();
+    Templates::Register<MapElementGem>();
+    Templates::Register<MapElementJumpingPlatform>();
+    Templates::Register<MapElementObstacle>();
+    Templates::Register<MapElementSlowZone>();
+    Templates::Register<MapElementTerminal>();
+    Templates::Register<MapElementVehicle>();
+    Templates::Register<MapElementWalker>();
     Templates::Register<WeaponTrail>();
     Templates::Register<GameApplication>();
     Templates::Register<TaskPanelItem>();

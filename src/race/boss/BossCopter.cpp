@@ -48,9 +48,8 @@ void BossCopter::Init() {
 }
 
 void BossCopter::OnDestroy() {
-    for (const std::string_view sound : {kRotorSound, kGunSound}) {
-        if (SampleSound2D::QueryEffect(sound)) SampleSound2D::StopEffect(sound);
-    }
+    SampleSound2D::StopEffect(kRotorSound);
+    SampleSound2D::StopEffect(kGunSound);
 }
 
 void BossCopter::OnFrame() {
