@@ -11,10 +11,6 @@ namespace rumble {
 
 MapTest::MapTest() {
     Sound2DKey2AudioProxy::Install();
-    Build(R"({"children": [
-        {"name": "road", "layer": "Road", "BoxCollider": {"center": [0, -5, 49000], "size": [200, 10, 100000]}},
-        {"name": "left", "layer": "Boundary", "BoxCollider": {"center": [-6, 0, 49000], "size": [2, 80, 100000]}},
-        {"name": "right", "layer": "Boundary", "BoxCollider": {"center": [6, 0, 49000], "size": [2, 80, 100000]}}]})");
     mMap = Node::Create("MapRoot").Add<GameWorldMap>();
 }
 

@@ -3,12 +3,12 @@
 #include "race/map/GameWorldMap.h"
 #include "race/map/elements/MapElement.h"
 #include "race/rider/MotorcycleHost.h"
-#include "support/EngineTest.h"
+#include "support/RoadTest.h"
 
 namespace rumble {
 
 /// A level map on a walled road, without the race scene around it.
-class MapTest : public EngineTest {
+class MapTest : public RoadTest {
 protected:
     MapTest();
 
