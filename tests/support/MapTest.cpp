@@ -1,8 +1,10 @@
 #include "support/MapTest.h"
 
+#include "data/GameManager.h"
 #include "data/Sound2DKey2AudioProxy.h"
 #include "data/tables/items/MotorcycleTemplate.h"
 #include "data/tables/items/WeaponTemplate.h"
+#include "framework/platform/VeskApplication.h"
 #include "race/rider/Player.h"
 
 #include <nlohmann/json.hpp>
@@ -10,7 +12,9 @@
 namespace rumble {
 
 MapTest::MapTest() {
+    VeskApplication::Instance();
     Sound2DKey2AudioProxy::Install();
+    GameManager::Init();
     mMap = Node::Create("MapRoot").Add<GameWorldMap>();
 }
 

@@ -1,8 +1,7 @@
-#include "race/boss/Boss.h"
-
 #include "data/GameManager.h"
 #include "data/tables/levels/BossTemplate.h"
 #include "engine/core/Random.h"
+#include "race/boss/Boss.h"
 
 namespace rumble {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
-#include "framework/sound/SampleSound2D.h"
 #include "framework/scene/GameWorldUtils.h"
+#include "framework/sound/SampleSound2D.h"
 #include "race/rider/Motorcycle.h"
 
 namespace rumble {
@@ -79,7 +79,8 @@ void BossCopter::Fire(float progress) {
 
 void BossCopter::ShowShot(const Vec3& aim) {
     cannon().LookAt(aim);
-    GameManager::TranslateEffectSimulationWorldToCustom(PlayAtMuzzle("weapon11", kFlashSeconds, kMuzzleMetres), cannon());
+    GameManager::TranslateEffectSimulationWorldToCustom(PlayAtMuzzle("weapon11", kFlashSeconds, kMuzzleMetres),
+                                                        cannon());
     Node& tracer = PlayAtMuzzle("saoshedandao", kTracerSeconds, kTracerStartMetres);
     const float reachMetres = Random::Float(12, 24);
     Tween::MoveLocal(tracer, Tween::Axis::z, reachMetres, kTracerSeconds).With(Ease::linear);

@@ -1,8 +1,7 @@
-#include "race/boss/Boss.h"
-
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "framework/platform/VeskApplication.h"
+#include "race/boss/Boss.h"
 #include "race/boss/Warhead.h"
 #include "race/map/Motions.h"
 #include "race/rider/Motorcycle.h"

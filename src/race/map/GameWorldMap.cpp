@@ -37,8 +37,9 @@ void GameWorldMap::OnLateFrame() {
 // One element goes and one starts in a frame at most, which spreads their cost.
 
 void GameWorldMap::RemovePassedElement(float hostZ) {
-    const auto passed = std::ranges::find_if(
-        mActivateds, [&](const Ref<MapElement>& element) { return !element || hostZ - element->refz() > DestroyRange; });
+    const auto passed = std::ranges::find_if(mActivateds, [&](const Ref<MapElement>& element) {
+        return !element || hostZ - element->refz() > DestroyRange;
+    });
     if (passed == mActivateds.end()) return;
     if (*passed) (*passed)->node().Destroy();
     mActivateds.erase(passed);

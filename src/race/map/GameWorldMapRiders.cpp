@@ -62,7 +62,8 @@ void GameWorldMap::OnAIBeAttacked(Motorcycle& sender, Motorcycle* aggressor, int
 }
 
 void GameWorldMap::SortPlayerRank() {
-    std::ranges::sort(mPlayers, std::greater(), [](const Ref<Motorcycle>& rider) { return rider->node().position().z; });
+    std::ranges::sort(mPlayers, std::greater(),
+                      [](const Ref<Motorcycle>& rider) { return rider->node().position().z; });
     int rank = 0;
     for (const Ref<Motorcycle>& rider : mPlayers) rider->rank = rank++;
 }

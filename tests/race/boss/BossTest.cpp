@@ -1,9 +1,8 @@
-#include "race/boss/Boss.h"
-
 #include "data/tables/levels/BossTemplate.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "framework/sound/SampleSound2D.h"
+#include "race/boss/Boss.h"
 #include "support/MapTest.h"
 
 namespace rumble {

@@ -1,7 +1,6 @@
-#include "race/boss/Treasure.h"
-
 #include "engine/scene/Templates.h"
 #include "race/boss/Rocket.h"
+#include "race/boss/Treasure.h"
 #include "race/rider/Player.h"
 #include "support/MapTest.h"
 

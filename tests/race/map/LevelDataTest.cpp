@@ -1,8 +1,7 @@
-#include "race/map/LevelData.h"
-
 #include "data/tables/levels/LevelTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ShaderGlobals.h"
+#include "race/map/LevelData.h"
 #include "support/MapTest.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +46,8 @@ TEST_F(LevelDataTest, ALevelReadInAnyOrderIsWrittenBackUnchangedAndSorted) {
 }
 
 TEST_F(LevelDataTest, RealsAlwaysLookLikeReals) {
-    for (const auto& [value, text] : {std::pair{12.0, "12.0"}, {2.5e-5, "0.000025"}, {2e-6, "2E-06"}, {1e15, "1E+15"}}) {
+    for (const auto& [value, text] :
+         {std::pair{12.0, "12.0"}, {2.5e-5, "0.000025"}, {2e-6, "2E-06"}, {1e15, "1E+15"}}) {
         EXPECT_EQ(LevelData::Text(value), std::string(text) + "\n");
     }
 }
@@ -99,7 +99,8 @@ std::string_view NeededFor(UrgentTaskType type) {
 int CountInReach(const Json& level, std::string_view pathPiece) {
     std::set<float> rows;
     for (const Json& entry : level["MapElements"]) {
-        if (LevelData::String(entry, "path").find(pathPiece) != std::string::npos) rows.insert(entry["pz"].get<float>());
+        if (LevelData::String(entry, "path").find(pathPiece) != std::string::npos)
+            rows.insert(entry["pz"].get<float>());
     }
     return static_cast<int>(rows.size());
 }

@@ -97,9 +97,8 @@ TEST_F(MapElementTest, AVehicleHitByTwoRidersAtOnceBurstsOnceIntoBurntParts) {
     BuildLevel(Entry("Vehicle/car", 0, 10, R"("ry": 0)"));
     const Ref<MapElement> car = Elements()[0];
     int strikes = 0;
-    MapElementVehicle::onBeStriked().Add([&](MapElementVehicle&, const Contact& contact) {
-        strikes += contact.body != nullptr;
-    });
+    MapElementVehicle::onBeStriked().Add(
+        [&](MapElementVehicle&, const Contact& contact) { strikes += contact.body != nullptr; });
     EnterAll();
     for (const float x : {-0.6f, 0.6f}) Hurl({x, 0, 4}, {0, 0, 25});
     RunFor(2);

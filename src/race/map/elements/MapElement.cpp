@@ -27,9 +27,7 @@ Json MapElement::RaisedToJson() const {
     return {{"path", path}, {"px", position.x}, {"py", position.y}, {"pz", position.z}};
 }
 
-void MapElement::ReadHeading(const Json& jsonData) {
-    node().setLocalEuler({0, LevelData::Integer(jsonData, "ry"), 0});
-}
+void MapElement::ReadHeading(const Json& jsonData) { node().setLocalEuler({0, LevelData::Integer(jsonData, "ry"), 0}); }
 
 Json MapElement::HeadedToJson() const {
     Json entry = MapElement::ToJson();

@@ -4,8 +4,8 @@
 #include "engine/core/Run.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "framework/sound/SampleSound2D.h"
 #include "framework/scene/GameWorldUtils.h"
+#include "framework/sound/SampleSound2D.h"
 #include "race/map/Motions.h"
 #include "race/rider/MotorcycleHost.h"
 
