@@ -1,6 +1,7 @@
 #include "framework/ui/PopupPanel.h"
 
 #include "engine/ui/Image.h"
+#include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"
 
 namespace rumble {
@@ -11,7 +12,7 @@ constexpr float kBackdropOpacity = 0.7f;
 constexpr float kEntranceSeconds = 0.5f;
 const Vec3 kFrameDropsFrom{0, 150, 0};
 const Vec3 kFrameTiltDegrees{30, 30, 0};
-constexpr float kPopSeconds = 0.3f;
+constexpr float kPopIntervalSeconds = 0.3f;
 
 void Darken(Image& backdrop) {
     backdrop.setColor(kBackdropAtFirst);
@@ -27,9 +28,8 @@ void DropIn(Node& frame) {
 
 void PopInTurn(const std::vector<Node*>& parts) {
     for (float delay = 0; Node * part : parts) {
-        part->setLocalScale(kZero);
-        Tween::Scale(*part, kOne, kPopSeconds).With(Ease::outBack).After(delay).OnRealTime();
-        delay += kPopSeconds;
+        PopIn(*part, delay);
+        delay += kPopIntervalSeconds;
     }
 }
 

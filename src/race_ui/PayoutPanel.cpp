@@ -1,0 +1,50 @@
+#include "race_ui/PayoutPanel.h"
+
+#include "data/GameManager.h"
+#include "data/tables/levels/LevelTemplate.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/CustomButton.h"
+#include "framework/ui/Motions.h"
+
+namespace rumble {
+namespace {
+
+/// Time for the reward to fly to the currency box.
+constexpr float kFinishDelaySeconds = 1;
+
+}  // namespace
+
+std::vector<Node*> PayoutPanel::popupTransforms() const { return {&*ccpart1, &ccgetfree_CustomButton->node()}; }
+
+void PayoutPanel::Present(Offer offer, Completion callback) {
+    mOffer = std::move(offer);
+    onResultCompleted.Add(std::move(callback));
+    ccmultiple_Text->setText(Format("x{0}", mOffer.multiple));
+    ccgetfreeCount_Text->setText(GameManager::KM(mOffer.amount * mOffer.multiple));
+    ccgetfree_CustomButton->onClick.Add(this, &PayoutPanel::OnClickGetfree);
+    ccnothanks_CustomButton->onClick.Add(this, &PayoutPanel::OnClickNoThanks);
+    PopIn(ccnothanks_CustomButton->node(), mOffer.declineDelaySeconds);
+}
+
+void PayoutPanel::OnClickGetfree() {
+    DecideByAdvert(mOffer.placement, [this] { GetRewards(mOffer.multiple); });
+}
+
+void PayoutPanel::OnClickNoThanks() {
+    if (Decide()) GetRewards(1);
+}
+
+void PayoutPanel::GetRewards(int multiple) {
+    const bool multiplied = multiple > 1;
+    const std::string reason = Format("{0}_result{1}", EnumName(mOffer.levelType), multiplied ? "_ad" : "");
+    Pay(mOffer.amount * multiple, multiplied ? ccgetfree_CustomButton->node() : rewardIcon(), reason);
+    CallAfter(kFinishDelaySeconds, &PayoutPanel::Finish);
+    mOffer.payout.multipleCoin = multiple;
+    GameManager::TrackEndPlay(EndPlayType::success, mOffer.race, mOffer.payout);
+}
+
+void PayoutPanel::Finish() {
+    GameManager::PlayInterstitialAd(eAdsTag::inter_end, WhileAlive([this] { onResultCompleted(*this); }));
+}
+
+}  // namespace rumble
