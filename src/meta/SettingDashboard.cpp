@@ -53,7 +53,8 @@ void SettingDashboard::AddSwitch(std::string_view nodeName, bool isOpened, void 
 
 void SettingDashboard::InitSlider() {
     ccsensitivity_Image->setColor(kTrackAtRest);
-    ccsensitivityDot->setLocalPosition({std::lerp(-kSliderReach, kSliderReach, GameManager::sensitivityFactor()), 0, 0});
+    ccsensitivityDot->setLocalPosition(
+        {std::lerp(-kSliderReach, kSliderReach, GameManager::sensitivityFactor()), 0, 0});
     auto& finger = ccsensitivity_Image->node().Add<UIEvent>();
     finger.onPointerDown.Add(this, &SettingDashboard::OnTouchSensitivityBegin);
     finger.onDrag.Add(this, &SettingDashboard::OnDragSensitivity);
@@ -67,7 +68,8 @@ void SettingDashboard::OnTouchSensitivityBegin(const PointerEvent& event) {
 
 void SettingDashboard::OnDragSensitivity(const PointerEvent& event) {
     const float x = Canvas::ScreenToLocal(ccsensitivity_Image->node(), event.position).x;
-    ccsensitivityDot->setLocalPosition({std::abs(x) < kSliderSnap ? 0 : std::clamp(x, -kSliderReach, kSliderReach), 0, 0});
+    ccsensitivityDot->setLocalPosition(
+        {std::abs(x) < kSliderSnap ? 0 : std::clamp(x, -kSliderReach, kSliderReach), 0, 0});
 }
 
 void SettingDashboard::OnTouchSensitivityEnd(const PointerEvent& event) {

@@ -11,7 +11,8 @@ class Text;
 class GameSceneChallengeContinuePanel final : public RaceEndPanel {
 public:
     /// `trackCallback` hears every decision; for a revive it follows `continueCallback`.
-    static GameSceneChallengeContinuePanel& Create(Node& parent, Callback continueCallback, DecisionCallback trackCallback);
+    static GameSceneChallengeContinuePanel& Create(Node& parent, Callback continueCallback,
+                                                   DecisionCallback trackCallback);
 
 private:
     void OnCreate() override;

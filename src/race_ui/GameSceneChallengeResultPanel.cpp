@@ -15,7 +15,8 @@ constexpr int kLevelsInRun = 9;
 }  // namespace
 
 void GameSceneChallengeResultPanel::Create(Node& parent) {
-    VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneChallengeResultPanel", &parent).Add<GameSceneChallengeResultPanel>();
+    VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneChallengeResultPanel", &parent)
+        .Add<GameSceneChallengeResultPanel>();
 }
 
 void GameSceneChallengeResultPanel::OnCreate() {
@@ -23,7 +24,8 @@ void GameSceneChallengeResultPanel::OnCreate() {
     const int cleared = ChallengeManager::instance().levelIndex() + 1;
     const bool runIsWon = cleared == kLevelsInRun;
     cctitle_Text->setText(GameManager::GetText("@26031", cleared));
-    ccdesc_Text->setText(runIsWon ? GameManager::GetText("@26035") : GameManager::GetText("@26026", kLevelsInRun - cleared));
+    ccdesc_Text->setText(runIsWon ? GameManager::GetText("@26035")
+                                  : GameManager::GetText("@26026", kLevelsInRun - cleared));
     ccconfirmDesc_Text->setText(GameManager::GetText(runIsWon ? "@26030" : "@26033"));
     ccconfirm_CustomButton->onClick.Add(this, [this, runIsWon] { OnClickConfirm(runIsWon); });
 }

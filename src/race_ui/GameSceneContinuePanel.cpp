@@ -26,8 +26,10 @@ void Raise(Node& button, float height) { button.setLocalPosition(button.localPos
 }  // namespace
 
 GameSceneContinuePanel& GameSceneContinuePanel::Create(Node& parent, int coinRewardCount, bool beSlain,
-                                                       DecisionCallback continueCallback, DecisionCallback trackCallback) {
-    auto& panel = VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneContinuePanel", &parent).Add<GameSceneContinuePanel>();
+                                                       DecisionCallback continueCallback,
+                                                       DecisionCallback trackCallback) {
+    auto& panel =
+        VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneContinuePanel", &parent).Add<GameSceneContinuePanel>();
     panel.onContinue.Add(std::move(continueCallback));
     panel.onTrack.Add(std::move(trackCallback));
     panel.ShowStake(coinRewardCount);
@@ -50,7 +52,9 @@ void GameSceneContinuePanel::OnCreate() {
     }
 }
 
-std::vector<Node*> GameSceneContinuePanel::popupTransforms() const { return {&*ccpart1, &cccontinue_CustomButton->node()}; }
+std::vector<Node*> GameSceneContinuePanel::popupTransforms() const {
+    return {&*ccpart1, &cccontinue_CustomButton->node()};
+}
 
 void GameSceneContinuePanel::ShowStake(int coinRewardCount) {
     if (coinRewardCount > 0) return cccoinCount_Text->setText(GameManager::KM(coinRewardCount));
@@ -67,7 +71,9 @@ void GameSceneContinuePanel::ShowCause(bool beSlain) {
 
 void GameSceneContinuePanel::RunCountdown() {
     const float left = cccountDownValue_Image->fill();
-    RunFill(*cccountDownValue_Image, left, 0, left * kCountdownSeconds).OnRealTime().Then([this] { GiveUp("autoskip"); });
+    RunFill(*cccountDownValue_Image, left, 0, left * kCountdownSeconds).OnRealTime().Then([this] {
+        GiveUp("autoskip");
+    });
 }
 
 void GameSceneContinuePanel::StopCountdown() { Tween::KillAll(*cccountDownValue_Image); }
@@ -75,7 +81,8 @@ void GameSceneContinuePanel::StopCountdown() { Tween::KillAll(*cccountDownValue_
 void GameSceneContinuePanel::OnClickContinue() {
     StopCountdown();
     if (!IsFirstContinue()) {
-        DecideByAdvert(eAdsTag::reward_game_continue, [this] { Revive("ads"); }, [this] { RunCountdown(); });
+        DecideByAdvert(
+            eAdsTag::reward_game_continue, [this] { Revive("ads"); }, [this] { RunCountdown(); });
     } else if (Decide()) {
         Store::SetInt(kFirstContinueKey, 0);
         Revive("noads");

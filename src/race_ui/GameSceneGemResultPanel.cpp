@@ -16,7 +16,8 @@ constexpr int kReportedRank = 1;
 
 void GameSceneGemResultPanel::Create(Node& parent, const LevelTemplate& level, int continueTimes, float gameTime,
                                      int gemCount, Completion callback) {
-    auto& panel = VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneGemResultPanel", &parent).Add<GameSceneGemResultPanel>();
+    auto& panel =
+        VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneGemResultPanel", &parent).Add<GameSceneGemResultPanel>();
     panel.cctitle_Text->setText(GameManager::GetText(level.type == LevelType::bonus ? "@19002" : "@20003"));
     panel.ccgemCount_Text->setText(GameManager::KM(gemCount));
     Offer offer{

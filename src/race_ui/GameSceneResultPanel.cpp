@@ -20,7 +20,8 @@ void GameSceneResultPanel::Create(Node& parent, float gameTime, int continueTime
                                   int defeatPlayerCount, Completion callback) {
     const ThemeManager& themes = ThemeManager::Instance();
     const int coins = GameManager::GetRewards(defeatPlayerCount, rank);
-    auto& panel = VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneResultPanel", &parent).Add<GameSceneResultPanel>();
+    auto& panel =
+        VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneResultPanel", &parent).Add<GameSceneResultPanel>();
     panel.cctitle_Text->setText(GameManager::GetText("@13008", themes.playTimes() + 1));
     panel.cccoinCount_Text->setText(GameManager::KM(coins));
     panel.ShowTally(rank, defeatPlayerCount);
@@ -31,7 +32,11 @@ void GameSceneResultPanel::Create(Node& parent, float gameTime, int continueTime
         .multiple = Random::Int(kLeastMultiple, GameManager::gameRewardGetfreeMultiple() + 1),
         .placement = eAdsTag::reward_game_result_getfree,
         .declineDelaySeconds = std::min(kDeclineDelaySecondsPerLevel * themes.playTimes(), kLongestDeclineDelaySeconds),
-        .race = {.duration = gameTime, .kill_num = defeatPlayerCount, .percentage = 1, .rank = rank, .continueTimes = continueTimes},
+        .race = {.duration = gameTime,
+                 .kill_num = defeatPlayerCount,
+                 .percentage = 1,
+                 .rank = rank,
+                 .continueTimes = continueTimes},
         .payout = {.leveldiamond = gemCount, .levelEndCoin = coins},
     };
     panel.Present(std::move(offer), std::move(callback));

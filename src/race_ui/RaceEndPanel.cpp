@@ -10,7 +10,8 @@ namespace rumble {
 void RaceEndPanel::OnCreate() {
     PopupPanel::OnCreate();
     FillKeyedTexts(node());
-    if (auto* decline = VeskUtils::FindComponent<Text>(node(), "nothanks")) decline->setText(GameManager::GetText("@12005"));
+    if (auto* decline = VeskUtils::FindComponent<Text>(node(), "nothanks"))
+        decline->setText(GameManager::GetText("@12005"));
 }
 
 bool RaceEndPanel::Decide() {
@@ -22,7 +23,7 @@ bool RaceEndPanel::Decide() {
 void RaceEndPanel::DecideByAdvert(eAdsTag placement, Callback watched, Callback failed) {
     const auto answered = [=, this](bool earned) {
         if (mDecided) return;
-        earned && Decide() ? watched() : failed();
+        earned&& Decide() ? watched() : failed();
     };
     GameManager::PlayRewardsVideoAds(placement, WhileAlive(answered));
 }

@@ -17,7 +17,8 @@ protected:
     /// Disables every button and answers true, unless a decision was taken before.
     [[nodiscard]] bool Decide();
     /// Plays a rewarded advert. One that is watched is the decision; one that fails leaves the panel open.
-    void DecideByAdvert(eAdsTag placement, Callback watched, Callback failed = [] {});
+    void DecideByAdvert(
+        eAdsTag placement, Callback watched, Callback failed = [] {});
 
 private:
     bool mDecided = false;

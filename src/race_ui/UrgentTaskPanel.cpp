@@ -79,7 +79,9 @@ void UrgentTaskPanel::TakeRewards() {
     }
     ccthumbnail_Rect->node().setActive(false);
     const double share = completed() ? 1 : static_cast<double>(mUrgentTask->instanceValue()) / std::max(row.value, 1);
-    GameManager::Track("gt_urgent_task", {{"result", completed() ? "success" : "fail"}, {"percentage", share}, {"percentage_desc", mUrgentTask->progress()}});
+    GameManager::Track("gt_urgent_task", {{"result", completed() ? "success" : "fail"},
+                                          {"percentage", share},
+                                          {"percentage_desc", mUrgentTask->progress()}});
 }
 
 }  // namespace rumble
