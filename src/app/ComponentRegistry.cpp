@@ -1,6 +1,7 @@
 #include "app/ComponentRegistry.h"
 
 #include "app/GameApplication.h"
+#include "app/game_scene/GameScene.h"
 #include "data/ParticleSystemTarget.h"
 #include "engine/scene/Templates.h"
 #include "framework/scene/LoadingBlankScene.h"
@@ -53,6 +54,7 @@ void RegisterGameComponents() {
     Templates::Register<MapElementWalker>();
     Templates::Register<WeaponTrail>();
     Templates::Register<GameApplication>();
+    Templates::Register<GameScene>();
     Templates::Register<TaskPanelItem>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "playtest/Autopilot.h"
 #include "playtest/Driver.h"
 #include "playtest/NodePaths.h"
 #include "playtest/ScriptedBridge.h"
@@ -73,6 +74,11 @@ void Until(Call call) {
     call.game.Until(call.words.rest(), seconds);
 }
 
+void PlayRace(Call call) {
+    const RaceOutcome race = Race(call.game, call.words.LastNumber());
+    call.answer.update({{"outcome", EnumName(race.state)}, {"seconds", race.seconds}, {"rank", race.rank}, {"kills", race.kills}, {"progress", race.progress}});
+}
+
 void ShowNode(Call call) {
     const Node& node = call.game.Find(call.words.rest());
     Describe(node, call.answer);
@@ -122,6 +128,7 @@ const std::map<std::string_view, void (*)(Call)> kCommands{
     {"back", [](Call call) { call.game.Back(); }},
     {"type", [](Call call) { call.game.Type(call.words.rest()); }},
     {"focus", [](Call call) { call.game.Focus(call.words.Switch()); }},
+    {"race", PlayRace},
     {"node", ShowNode},
     {"tree", ShowTree},
     {"store", ShowStore},
