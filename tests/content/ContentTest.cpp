@@ -168,7 +168,7 @@ TEST_F(ContentTest, EverySpriteSoundAndTextureIsThere) {
     });
 }
 
-TEST_F(ContentTest, DISABLED_EveryPathHasItsResource) {
+TEST_F(ContentTest, EveryPathHasItsResource) {
     for (const auto& hat : HatTemplate::Dic()) ExpectTemplate(hat->prefabPath);
     for (const auto& boss : BossTemplate::Dic()) ExpectTemplate(boss->prefabPath);
     for (const auto& phase : BossAttributeTemplate::Dic()) ExpectEffectIfAny(phase->triggerEffect);

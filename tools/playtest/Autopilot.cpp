@@ -1,10 +1,10 @@
 #include "playtest/Autopilot.h"
 
 #include "app/game_scene/GameScene.h"
-#include "race/boss/Treasure.h"
-#include "race/rider/MotorcycleHost.h"
 #include "playtest/Driver.h"
 #include "playtest/LineChoice.h"
+#include "race/boss/Treasure.h"
+#include "race/rider/MotorcycleHost.h"
 
 namespace rumble {
 namespace {
@@ -27,7 +27,8 @@ void Steer(Driver& game, const GameScene& scene) {
 
     const MotorcycleHost& host = *scene.host();
     const float furthest = kFingerSpeed * static_cast<float>(game.frameSeconds());
-    const float x = game.finger().x + std::clamp((ChooseLine(host) - host.targetX) / kMetresPerScreenWidth, -furthest, furthest);
+    const float x =
+        game.finger().x + std::clamp((ChooseLine(host) - host.targetX) / kMetresPerScreenWidth, -furthest, furthest);
     if (std::abs(x - kHomePoint.x) <= kFingerReach) return game.Queue(Touch::Phase::move, {x, kHomePoint.y});
     // A new touch would fire the rocket too early.
     if (!treasure) PressAnew(game);
@@ -45,7 +46,8 @@ RaceOutcome Race(Driver& game, double seconds, RidingStyle style) {
     game.WaitFor(
         [&] {
             if (isOver()) return true;
-            if (style == RidingStyle::skilled && scene->isPlaying() && Input::next().touches.empty()) Steer(game, *scene);
+            if (style == RidingStyle::skilled && scene->isPlaying() && Input::next().touches.empty())
+                Steer(game, *scene);
             return false;
         },
         seconds);
@@ -53,7 +55,10 @@ RaceOutcome Race(Driver& game, double seconds, RidingStyle style) {
 
     using enum RaceOutcome::State;
     const RaceReport race = scene->report();
-    return {scene->won() ? won : scene->wrecked() ? wrecked : running, race.duration, race.rank, race.kill_num, race.percentage};
+    return {scene->won()       ? won
+            : scene->wrecked() ? wrecked
+                               : running,
+            race.duration, race.rank, race.kill_num, race.percentage};
 }
 
 }  // namespace rumble

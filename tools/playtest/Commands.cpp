@@ -76,7 +76,11 @@ void Until(Call call) {
 
 void PlayRace(Call call) {
     const RaceOutcome race = Race(call.game, call.words.LastNumber());
-    call.answer.update({{"outcome", EnumName(race.state)}, {"seconds", race.seconds}, {"rank", race.rank}, {"kills", race.kills}, {"progress", race.progress}});
+    call.answer.update({{"outcome", EnumName(race.state)},
+                        {"seconds", race.seconds},
+                        {"rank", race.rank},
+                        {"kills", race.kills},
+                        {"progress", race.progress}});
 }
 
 void ShowNode(Call call) {

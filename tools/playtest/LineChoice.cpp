@@ -61,20 +61,24 @@ void AddRival(const Vec3& rival, const Vec3& own, std::vector<Patch>& patches) {
     if (ahead > kFightingRangeMetres) return;
     const float when = std::max(ahead, kFightingRangeMetres / 2);
     patches.push_back({rival.x, 0.8f, when, when, -5});
-    for (const float side : {-1.0f, 1.0f}) patches.push_back({rival.x + side * kFightingGapMetres, 0.35f, when, when, 3});
+    for (const float side : {-1.0f, 1.0f})
+        patches.push_back({rival.x + side * kFightingGapMetres, 0.35f, when, when, 3});
 }
 
 std::vector<Patch> LookAhead(const MotorcycleHost& host) {
     const Vec3 own = host.node().position();
-    const Physics::Box view{{0, 1.2f, own.z + kSightMetres / 2 - kHalfLengthMetres}, {kOutermostLineX + 1, 1.3f, kSightMetres / 2}};
+    const Physics::Box view{{0, 1.2f, own.z + kSightMetres / 2 - kHalfLengthMetres},
+                            {kOutermostLineX + 1, 1.3f, kSightMetres / 2}};
     std::vector<Patch> patches;
     for (const Collider* collider : Physics::OverlapBox(view)) {
         if (const auto* rider = collider->node().FindAbove<Motorcycle>()) {
-            if (rider != &host && collider->node().layer() == Layer_Motor) AddRival(rider->node().position(), own, patches);
+            if (rider != &host && collider->node().layer() == Layer_Motor)
+                AddRival(rider->node().position(), own, patches);
         } else if (const Worth worth = WorthOf(*collider, host); worth.value != 0) {
             const Bounds box = collider->bounds();
-            patches.push_back({box.center().x, box.size().x / 2 + worth.marginMetres, box.min.z - own.z - kHalfLengthMetres,
-                               box.max.z - own.z + kHalfLengthMetres, worth.value});
+            patches.push_back({box.center().x, box.size().x / 2 + worth.marginMetres,
+                               box.min.z - own.z - kHalfLengthMetres, box.max.z - own.z + kHalfLengthMetres,
+                               worth.value});
         }
     }
     return patches;
@@ -83,7 +87,9 @@ std::vector<Patch> LookAhead(const MotorcycleHost& host) {
 float Score(float line, const MotorcycleHost& host, const std::vector<Patch>& patches) {
     // Steering closes a fixed share of the gap to the line with every metre driven.
     const float gap = host.node().position().x - line;
-    const auto xAfter = [&](float metres) { return line + gap * std::exp(-host.mcf_horizontal_sensitivity * std::max(metres, 0.0f)); };
+    const auto xAfter = [&](float metres) {
+        return line + gap * std::exp(-host.mcf_horizontal_sensitivity * std::max(metres, 0.0f));
+    };
     float score = -kCostOfSteering * std::abs(line - host.targetX);
     for (const Patch& patch : patches) {
         const float entry = xAfter(patch.near) - patch.x;

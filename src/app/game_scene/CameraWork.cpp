@@ -36,14 +36,17 @@ void SetStrength(Vignette& vignette, float strength) {
 
 }  // namespace
 
-void GameScene::SetCameraNearView() { Glide(*ccMainCamera, mNearView.position, ToEuler(mNearView.rotation), kViewChangeSeconds); }
+void GameScene::SetCameraNearView() {
+    Glide(*ccMainCamera, mNearView.position, ToEuler(mNearView.rotation), kViewChangeSeconds);
+}
 
 void GameScene::SetCameraFarView() {
     Glide(*ccMainCamera, kZero, {mCurrentLevel->type == LevelType::boss ? kBossViewPitch : 0, 0, 0}, kFarViewSeconds);
 }
 
 void GameScene::SetCameraBulletTime(bool enabled) {
-    for (const Tween& tween : Glide(*ccMainCamera, kZero, {enabled ? kBulletTimePitch : 0, 0, 0}, kViewChangeSeconds)) tween.OnRealTime();
+    for (const Tween& tween : Glide(*ccMainCamera, kZero, {enabled ? kBulletTimePitch : 0, 0, 0}, kViewChangeSeconds))
+        tween.OnRealTime();
 }
 
 void GameScene::ShakeCamera(TapticImpactType kind) {

@@ -91,20 +91,23 @@ void GameScene::PlayGame() {
 }
 
 void GameScene::TrackStart() const {
-    if (inChallenge()) return GameManager::Track("gt_challenge_start", "challenge_lev", ChallengeManager::instance().levelIndex() + 1);
+    if (inChallenge())
+        return GameManager::Track("gt_challenge_start", "challenge_lev", ChallengeManager::instance().levelIndex() + 1);
     const Player& rider = *mHost->player();
-    GameManager::Track("gt_start_play",
-                       {{"play_type", mCurrentLevel->type},
-                        {"equ1_id", rider.weapon()->key},
-                        {"equ2_id", mHost->templateRow().key},
-                        {"playermotorlevel", GameManager::GetAttributeIndex(mHost->templateRow(), mHost->attribute()) + 1},
-                        {"playerweaponlevel", GameManager::GetAttributeIndex(*rider.weapon(), *rider.weaponAttribute()) + 1}});
+    GameManager::Track(
+        "gt_start_play",
+        {{"play_type", mCurrentLevel->type},
+         {"equ1_id", rider.weapon()->key},
+         {"equ2_id", mHost->templateRow().key},
+         {"playermotorlevel", GameManager::GetAttributeIndex(mHost->templateRow(), mHost->attribute()) + 1},
+         {"playerweaponlevel", GameManager::GetAttributeIndex(*rider.weapon(), *rider.weaponAttribute()) + 1}});
 }
 
 void GameScene::OpenUrgentTask() {
     const auto& tasks = mCurrentLevel->urgentTaskList;
     if (tasks.empty()) return;
-    mUrgentTaskPanel = UrgentTaskPanel::Create(*tasks[std::min<size_t>(ThemeManager::Instance().cycleIndex(), tasks.size() - 1)]);
+    mUrgentTaskPanel =
+        UrgentTaskPanel::Create(*tasks[std::min<size_t>(ThemeManager::Instance().cycleIndex(), tasks.size() - 1)]);
 }
 
 void GameScene::OnClickPause() {
@@ -115,7 +118,8 @@ void GameScene::OnClickPause() {
     const auto giveUp = [this] {
         if (LoadingScene::Loading()) return;
         const RaceReport race = report();
-        GameManager::TrackEndPlay_Incomplete(race.duration, race.kill_num, race.percentage, race.rank, race.continueTimes);
+        GameManager::TrackEndPlay_Incomplete(race.duration, race.kill_num, race.percentage, race.rank,
+                                             race.continueTimes);
         RaceMode::Reload();
     };
     PausePanel::Create(*ccPopupLayer, WhileAlive([this] { WaitForTouch(); }), WhileAlive(giveUp));

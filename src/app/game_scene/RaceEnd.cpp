@@ -46,7 +46,10 @@ RaceReport GameScene::report() const {
     return {.duration = mIsGamePlaying ? static_cast<float>(Clock::time() - mPlayTimeRecord) : 0,
             .kill_num = mDefeatPlayerCount,
             .percentage = mFinish ? 1 : map().gameProgress(),
-            .rank = mFinish ? mFinish->rank : mWreck ? mWreck->rank : mHost ? mHost->rank : 0,
+            .rank = mFinish  ? mFinish->rank
+                    : mWreck ? mWreck->rank
+                    : mHost  ? mHost->rank
+                             : 0,
             .deathType = mWreck ? mDeathType : "none",
             .continueTimes = mContinueTimes};
 }
@@ -90,9 +93,11 @@ void GameScene::OnShowContinuePanel() {
         Revive();
         GameManager::Track("gt_revive", {{"play_type", mCurrentLevel->type}, {"method", choice}});
     };
-    const auto track = [this](std::string_view choice) { GameManager::TrackEndPlay(EndPlayType::fail, ReportWith(choice)); };
-    GameSceneContinuePanel::Create(*ccPopupLayer, GameManager::GetDefeatPlayerRewards(mDefeatPlayerCount), mDeathType == "AI",
-                                   WhileAlive(revive), WhileAlive(track));
+    const auto track = [this](std::string_view choice) {
+        GameManager::TrackEndPlay(EndPlayType::fail, ReportWith(choice));
+    };
+    GameSceneContinuePanel::Create(*ccPopupLayer, GameManager::GetDefeatPlayerRewards(mDefeatPlayerCount),
+                                   mDeathType == "AI", WhileAlive(revive), WhileAlive(track));
 }
 
 void GameScene::OnShowChallengeContinuePanel() {
@@ -100,7 +105,8 @@ void GameScene::OnShowChallengeContinuePanel() {
     const auto revive = [this] {
         Revive();
         const ChallengeManager& run = ChallengeManager::instance();
-        GameManager::Track("gt_challenge_revive", {{"challenge_lev", run.levelIndex() + 1}, {"remainTimes", run.remainingTimes()}});
+        GameManager::Track("gt_challenge_revive",
+                           {{"challenge_lev", run.levelIndex() + 1}, {"remainTimes", run.remainingTimes()}});
     };
     // This panel reports after the revive, when the scene has forgotten the wreck.
     const auto track = [this, wreck = report()](std::string_view choice) {
@@ -154,7 +160,9 @@ void GameScene::OnShowTaskPanelBeforeResult() {
     tasks.GetCoin(GameManager::GetRewards(mDefeatPlayerCount, mFinish->rank));
     tasks.DriveMeters(mFinish->metresDriven);
 
-    const auto showResult = [this] { mCurrentLevel->type == LevelType::normal ? OnShowResultPanel() : OnShowGemResult(); };
+    const auto showResult = [this] {
+        mCurrentLevel->type == LevelType::normal ? OnShowResultPanel() : OnShowGemResult();
+    };
     TaskPanel::CreateWhenHasCompletedTask(*ccPopupLayer, WhileAlive(showResult));
 }
 
@@ -167,7 +175,8 @@ void GameScene::OnShowGemResult() {
         ThemeManager::Instance().CompleteGame();
         RaceMode::Reload();
     };
-    GameSceneGemResultPanel::Create(*ccPopupLayer, *mCurrentLevel, mContinueTimes, report().duration, mGemRewardCount, done);
+    GameSceneGemResultPanel::Create(*ccPopupLayer, *mCurrentLevel, mContinueTimes, report().duration, mGemRewardCount,
+                                    done);
 }
 
 void GameScene::OnShowResultPanel() {
@@ -177,12 +186,11 @@ void GameScene::OnShowResultPanel() {
         panel.Close();
         OfferTriedItem();
     };
-    GameSceneResultPanel::Create(*ccPopupLayer, report().duration, mContinueTimes, mGemRewardCount, mFinish->rank, mDefeatPlayerCount,
-                                 WhileAlive(done));
+    GameSceneResultPanel::Create(*ccPopupLayer, report().duration, mContinueTimes, mGemRewardCount, mFinish->rank,
+                                 mDefeatPlayerCount, WhileAlive(done));
 }
 
-void GameScene::OfferTriedItem() {
-}
+void GameScene::OfferTriedItem() {}
 
 void GameScene::OnShowChallengeResult() {
     GameSceneChallengeResultPanel::Create(*ccPopupLayer);

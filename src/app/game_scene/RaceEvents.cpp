@@ -81,7 +81,8 @@ void GameScene::OnHostTriggerAttack() {
     mHost->onTriggerAttack.Remove(this, &GameScene::OnHostTriggerAttack);
     HideLevelTips();
     // A new player gets to see what a blow is.
-    if (ThemeManager::Instance().playTimes() == 0 && !mGamePause) SlowMotion(kFirstBlowHoldSeconds, kFirstBlowRecoverySeconds);
+    if (ThemeManager::Instance().playTimes() == 0 && !mGamePause)
+        SlowMotion(kFirstBlowHoldSeconds, kFirstBlowRecoverySeconds);
 }
 
 void GameScene::OnGunAttackOver(float cooldown) {
@@ -121,7 +122,9 @@ void GameScene::OnHostAccelerate(bool start) {
 
 void GameScene::OnWalkerBeStriked(MapElementWalker&, Collider& other) { Crash(other.node(), "walker", kWalkerSound); }
 
-void GameScene::OnVehicleBeStriked(MapElementVehicle&, const Contact& contact) { Crash(contact.node, "car", kVehicleSound); }
+void GameScene::OnVehicleBeStriked(MapElementVehicle&, const Contact& contact) {
+    Crash(contact.node, "car", kVehicleSound);
+}
 
 void GameScene::Crash(Node& striker, std::string_view deathType, std::string_view soundKey) {
     auto* motorcycle = striker.FindAbove<Motorcycle>();

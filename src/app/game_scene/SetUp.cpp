@@ -58,8 +58,10 @@ void GameScene::Subscribe() {
 }
 
 void GameScene::BuildLevel() {
-    mCurrentTheme = inChallenge() ? &ChallengeManager::instance().currentTheme() : &ThemeManager::Instance().currentTheme();
-    mCurrentLevel = inChallenge() ? ChallengeManager::instance().currentLevel() : ThemeManager::Instance().currentLevel();
+    mCurrentTheme =
+        inChallenge() ? &ChallengeManager::instance().currentTheme() : &ThemeManager::Instance().currentTheme();
+    mCurrentLevel =
+        inChallenge() ? ChallengeManager::instance().currentLevel() : ThemeManager::Instance().currentLevel();
     mCurrentTheme->SetupGlobalEnvironment();
     mGemRewardCount = mCurrentLevel->gemReward;
 
@@ -102,7 +104,8 @@ MotorcycleHost& GameScene::CreateHost(const Vec3& pos) {
     const auto [motor, motorLevel] = Equipped(shop.selectedMotorcycle(), mLastTrialShopData);
     const auto [weapon, weaponLevel] = Equipped(shop.selectedWeapon(), mLastTrialShopData);
 
-    MotorcycleHost& host = MotorcycleHost::Create(*motor.templateRow(), motorLevel, map(), mCurrentTheme->templateRow()->defaultTireEffect);
+    MotorcycleHost& host = MotorcycleHost::Create(*motor.templateRow(), motorLevel, map(),
+                                                  mCurrentTheme->templateRow()->defaultTireEffect);
     host.mcf_horizontal_sensitivity = GameManager::sensitivityValue();
     host.node().setPosition({pos.x, 0, pos.z});
     mHostStartPosZ = pos.z;
