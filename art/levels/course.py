@@ -13,12 +13,16 @@ RIDER_HALF_WIDTH = 0.6
 # Metres sideways for each metre forward that a level may ask for: well within what a finger can do.
 EASY_SWERVE = 0.16
 GEM_HEIGHT = 0.9
-# From a ramp's foot to where its rider has landed and can steer round things again.
-FLIGHT_LENGTH = 85
+# From a ramp's foot to where the fastest motorcycle has landed.
+FLIGHT_LENGTH = 100
 # Traffic and walkers start to move while the player is still on his way.
 VEHICLE_TRAVEL = 14
 WALKER_TRAVEL = 2
-AIR_BLOCK_HEIGHT = 3
+AIR_BLOCK_LEAD = 3
+AIR_BLOCK_HEIGHT = 3.0
+VEHICLE_SPREAD = 1.22
+# A ramp is wider than a lane.
+RAMP_SPREAD = 0.93
 
 
 @dataclass
@@ -52,7 +56,7 @@ class Course:
         self._place("Accelerator/boost", x)
 
     def ramp(self, x, rocket=False):
-        self._place("Accelerator/rocket_ramp" if rocket else "Accelerator/ramp", x * 0.93)
+        self._place("Accelerator/rocket_ramp" if rocket else "Accelerator/ramp", x * RAMP_SPREAD)
         self.ramps.append(self.z)
 
     def gem(self, x, y=GEM_HEIGHT, ahead=0):
@@ -67,6 +71,8 @@ class Course:
         self.hazards.append(Hazard(x - 1.2, x + 1.2, self.z - 2.5, self.z + 2.5, solid=False))
 
     def vehicle(self, x, oncoming=False):
+        """Those in the outer lanes keep close to the rail, so that no rival is lured into a gap too narrow for him."""
+        x *= VEHICLE_SPREAD
         self._place(f"Vehicle/{self.rng.choice(self.theme.vehicles)}", x, ry=180 * oncoming)
         start = self.z - VEHICLE_TRAVEL * oncoming
         self.hazards.append(Hazard(x - 1.2, x + 1.2, start - 3.3, start + VEHICLE_TRAVEL + 3.3))
@@ -77,11 +83,9 @@ class Course:
         left, right = sorted((x, x + towards * WALKER_TRAVEL))
         self.hazards.append(Hazard(left - 0.4, right + 0.4, self.z - WALKER_TRAVEL, self.z + 1))
 
-    def warn_rivals(self, left, right, *leads):
-        """Air blocks across part of the road, so many metres before what the rivals should keep away from."""
-        for lead in leads:
-            self._place("AirBlock/air_block", (left + right) / 2, -lead * self.pace,
-                        sx=round(float(right - left), 2), sy=float(AIR_BLOCK_HEIGHT), sz=1.0)
+    def air_block(self, left, right):
+        """Closes part of the road to the rivals, just before what stands there."""
+        self._place("AirBlock/air_block", (left + right) / 2, -AIR_BLOCK_LEAD, sx=round(right - left, 2), sy=AIR_BLOCK_HEIGHT, sz=1.0)
 
     def prop(self, name, x, y, room=None, heading=0):
         """One that needs `room`, a half size, is moved down the road until no scenery is in it."""

@@ -2,13 +2,15 @@
 
 import math
 
-from course import FLIGHT_LENGTH, GEM_HEIGHT, LANE_WIDTH
+from course import FLIGHT_LENGTH, GEM_HEIGHT, LANE_WIDTH, RAMP_SPREAD
 
 LANES = (-1, 0, 1)
 GEM_SPACING = 6
 # The flight from a ramp's foot: its climb for each metre, and how that falls off.
-RAMP_SLOPE = 0.26
-FLIGHT_DROP = 0.005
+RAMP_SLOPE = 0.335
+FLIGHT_DROP = 0.0057
+# How far before a ramp's middle the flight begins.
+TAKE_OFF_LEAD = 3.2
 
 BY_NAME = {}
 
@@ -29,19 +31,6 @@ def other_lanes(lane):
 def zigzag(lane, count):
     """From an outer lane across the road and back."""
     return [(lane, 0, -lane, 0)[step % 4] for step in range(count)]
-
-
-def guard(course, lane):
-    course.warn_rivals(x_of(lane) - 1.2, x_of(lane) + 1.2, 10)
-
-
-def funnel(course, lane):
-    """Herds the rivals into the one open lane. It takes several tries, as they swerve to the wider side first."""
-    if lane == 0:
-        guard(course, -1)
-        guard(course, 1)
-    else:
-        course.warn_rivals(*sorted((-5 * lane, 1.2 * lane)), 26, 17, 8)
 
 
 @encounter
@@ -105,14 +94,12 @@ def alley(course, lane):
 
 @encounter
 def car(course, lane):
-    guard(course, lane)
     course.vehicle(x_of(lane))
     course.advance(12)
 
 
 @encounter
 def convoy(course, lane):
-    guard(course, lane)
     for _ in range(3):
         course.vehicle(x_of(lane))
         course.advance(17)
@@ -122,7 +109,9 @@ def convoy(course, lane):
 def jam(course, lane):
     """Two abreast; only `lane` is open."""
     course.advance(15)
-    funnel(course, lane)
+    if lane:
+        # The gap between the two would lure rivals in. Before a lone vehicle, an air block only makes them jostle.
+        course.air_block(*sorted((-5 * lane, 1.2 * lane)))
     for closed in other_lanes(lane):
         course.vehicle(x_of(closed))
     course.advance(18)
@@ -153,7 +142,6 @@ def bait(course, lane):
 @encounter
 def oncoming(course, lane):
     course.advance(15)
-    course.warn_rivals(x_of(lane) - 1.2, x_of(lane) + 1.2, 30)
     course.vehicle(x_of(lane), oncoming=True)
 
 
@@ -168,14 +156,12 @@ def two_way(course, _):
 
 @encounter
 def stroller(course, lane):
-    guard(course, lane)
     course.walker(x_of(lane))
 
 
 @encounter
 def jaywalker(course, lane):
     """He sets out from the side of the road."""
-    guard(course, lane)
     course.walker(4 * lane, towards=-lane)
 
 
@@ -188,7 +174,6 @@ def crossing(course, _):
 
 @encounter
 def parade(course, lane):
-    guard(course, lane)
     for offset in (-0.6, 0.6, 0):
         course.walker(x_of(lane) + offset)
         course.advance(7)
@@ -313,7 +298,7 @@ def gem_rush(course, lane):
 
 @encounter
 def gem_arc(course, lane):
-    """Gems along the flight from a ramp."""
-    for flown in range(9, 40, GEM_SPACING):
-        course.gem(x_of(lane) * 0.93, GEM_HEIGHT + flown * (RAMP_SLOPE - flown * FLIGHT_DROP), ahead=flown - 2.5)
+    """Gems along the climb from a ramp, which is much the same for every motorcycle."""
+    for flown in range(7, 28, 4):
+        course.gem(x_of(lane) * RAMP_SPREAD, GEM_HEIGHT + flown * (RAMP_SLOPE - flown * FLIGHT_DROP), ahead=flown - TAKE_OFF_LEAD)
     ramp(course, lane)

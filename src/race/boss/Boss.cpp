@@ -4,7 +4,6 @@
 #include "data/tables/levels/BossTemplate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Templates.h"
 #include "race/boss/BossCar.h"
 #include "race/boss/BossCopter.h"
@@ -110,8 +109,7 @@ void Boss::OnAttributeChanged(const BossAttributeTemplate& newAttribute, const B
 
 void Boss::Die() {
     onDeath();
-    const Vec3 debrisVelocity = Normalized(mVelocity) * kDebrisMetresPerSecond;
-    for (RigidBody* part : Wreckage::BreakApart(node(), nullptr)) part->setVelocity(debrisVelocity);
+    Wreckage::BreakApart(node(), nullptr, Normalized(mVelocity) * kDebrisMetresPerSecond);
     CancelCalls();
     Destroy();
 }

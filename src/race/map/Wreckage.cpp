@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -11,6 +12,9 @@ namespace {
 const Color kBurnt{0.1f, 0.1f, 0.1f, 1};
 constexpr float kPartKilograms = 16;
 constexpr float kPartDrag = 0.3f;
+constexpr float kBlastMetresPerSecond = 4.5f;
+/// The blast strikes off centre, which sets a part tumbling.
+const Vec3 kBlastLever{0, 0, -0.2f};
 
 RigidBody& AddRigidbody(MeshRenderer& mesh, Node* newParent) {
     Node& part = mesh.node();
@@ -24,18 +28,25 @@ RigidBody& AddRigidbody(MeshRenderer& mesh, Node* newParent) {
     return body;
 }
 
+/// The parts do not push each other, so without a blast they would fly on in one lump.
+void Blast(RigidBody& part, const Vec3& origin) {
+    const Vec3 outwards = Normalized(part.node().position() - origin);
+    part.AddVelocityAt((outwards + kUp) * kBlastMetresPerSecond, part.node().position() + kBlastLever);
+}
+
 }  // namespace
 
-std::vector<RigidBody*> BreakApart(Node& whole, Node* newParent) {
-    std::vector<RigidBody*> parts;
+void BreakApart(Node& whole, Node* newParent, const Vec3& velocity) {
+    for (BlobShadow* shadow : whole.AllBelow<BlobShadow>()) shadow->setEnabled(false);
     for (MeshRenderer* mesh : whole.AllBelow<MeshRenderer>()) {
-        if (mesh->node().Find<Collider>()) {
-            parts.push_back(&AddRigidbody(*mesh, newParent));
-        } else {
+        if (!mesh->node().Find<Collider>()) {
             mesh->setEnabled(false);
+            continue;
         }
+        RigidBody& part = AddRigidbody(*mesh, newParent);
+        part.setVelocity(velocity);
+        Blast(part, whole.position());
     }
-    return parts;
 }
 
 }  // namespace rumble::Wreckage

@@ -2,16 +2,11 @@
 
 #include "engine/scene/Node.h"
 
-namespace rumble {
-
-class RigidBody;
-
 /// What becomes of a vehicle or a boss that is blown up.
-namespace Wreckage {
+namespace rumble::Wreckage {
 
-/// Chars each visible part and sets it loose under `newParent`. A mesh without a collider of its
-/// own, such as a shadow, is no part: it just vanishes.
-std::vector<RigidBody*> BreakApart(Node& whole, Node* newParent);
+/// Chars each visible part and sets it loose under `newParent`, to fly apart around `velocity`.
+/// What has no collider of its own, such as a shadow or a sign, is no part: it just vanishes.
+void BreakApart(Node& whole, Node* newParent, const Vec3& velocity = kZero);
 
-}  // namespace Wreckage
-}  // namespace rumble
+}  // namespace rumble::Wreckage
