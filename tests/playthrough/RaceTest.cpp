@@ -52,7 +52,8 @@ protected:
         Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
         level["MapElements"] = stage.elements;
         OverlayResource(mOptions.assets, "Levels/stage.json", level.dump());
-        PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type, stage.urgentTask, stage.rivals, stage.boss));
+        PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type, stage.urgentTask,
+                                            stage.rivals, stage.boss));
         Launch();
     }
 
@@ -231,7 +232,8 @@ TEST_F(RaceTest, WhoeverWrecksThePlayerIsOwedARevengeInTheNextRace) {
 }
 
 TEST_F(RaceTest, BulletTimeEndsCleanlyAfterAHitAMissAndNoShot) {
-    Start({{At("Accelerator/rocket_ramp", 0, 100), At("Accelerator/rocket_ramp", 0, 400), At("Accelerator/rocket_ramp", 0, 700)}});
+    Start({{At("Accelerator/rocket_ramp", 0, 100), At("Accelerator/rocket_ramp", 0, 400),
+            At("Accelerator/rocket_ramp", 0, 700)}});
     const int gemsAfterTheHit = GameManager::gem() + GameManager::config().BulletTime_GemReward;
     for (const bool onTarget : {true, false}) {
         ASSERT_TRUE(RideUntil([&] { return scene().treasureInSight() && Clock::scale() < 0.9f; }));
@@ -255,7 +257,8 @@ TEST_F(RaceTest, AWreckInMidAirEndsBulletTimeButNotItsOwnSlowMotion) {
     for (const bool whileAiming : {false, true}) {
         mOptions.values["__firstContinue"] = 1;
         Start({{At("Accelerator/rocket_ramp", 0, 100), Finish(600)}});
-        ASSERT_TRUE(RideUntil([&] { return whileAiming ? !!scene().treasureInSight() : !!NodePaths::Find("gunsight"); }));
+        ASSERT_TRUE(
+            RideUntil([&] { return whileAiming ? !!scene().treasureInSight() : !!NodePaths::Find("gunsight"); }));
         scene().host()->BeAttacked(scene().host()->HP);
         game().Wait(0.4);
         EXPECT_EQ(Clock::scale(), 0.25f);
@@ -267,7 +270,9 @@ TEST_F(RaceTest, AWreckInMidAirEndsBulletTimeButNotItsOwnSlowMotion) {
 }
 
 TEST_F(RaceTest, ABonusLevelPaysItsGemsPlainOrMultipliedAndAnUrgentTaskOnlyWhenDone) {
-    Stage stage{.elements = {At("Treasure/gem", 0, 80), At("Treasure/gem", 4, 90), Finish(150)}, .type = "bonus", .urgentTask = "twoGems"};
+    Stage stage{.elements = {At("Treasure/gem", 0, 80), At("Treasure/gem", 4, 90), Finish(150)},
+                .type = "bonus",
+                .urgentTask = "twoGems"};
     Start(stage);
     int expected = GameManager::gem() + 5 + 1;
     ASSERT_EQ(Ride(), won);
@@ -326,7 +331,8 @@ TEST_P(BossFightTest, DraggedOutForFiveMinutesKeepsItsRoadAndItsNodeCount) {
     const Vec3 rider = scene().host()->node().position();
     EXPECT_NEAR(rider.y, 0, 0.1);
     float roadEnd = 0;
-    for (const Node& segment : scene().map().mapSegmentsNode().children()) roadEnd = std::max(roadEnd, segment.position().z);
+    for (const Node& segment : scene().map().mapSegmentsNode().children())
+        roadEnd = std::max(roadEnd, segment.position().z);
     EXPECT_GT(roadEnd, rider.z + 50);
 }
 

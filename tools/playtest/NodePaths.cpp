@@ -3,7 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
 
 namespace rumble::NodePaths {
 namespace {
@@ -17,9 +18,17 @@ void Collect(Owned<Node> nodes, std::span<const std::string_view> names, std::ve
     }
 }
 
+/// A clear graphic may still be a touch surface, or a holder of others.
+bool IsClear(const Node& node) {
+    const auto* graphic = node.Find<Graphic>();
+    return graphic && graphic->opacity() <= 0 && node.children().empty() && !node.Find<PointerHandler>();
+}
+
 }  // namespace
 
-bool IsVisible(const Node& node) { return node.Find<Rect>() ? Canvas::IsVisible(node) : node.activeInTree(); }
+bool IsVisible(const Node& node) {
+    return node.Find<Rect>() ? Canvas::IsVisible(node) && !IsClear(node) : node.activeInTree();
+}
 
 Node* Find(std::string_view path) {
     std::vector<Node*> matches;

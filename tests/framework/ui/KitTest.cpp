@@ -110,7 +110,8 @@ TEST_F(KitTest, ASecondToastTakesOverTheFirstAndItsTime) {
 
 TEST_F(KitTest, AMessageBoxScrollsItsWholeText) {
     MessageBox::Create(std::string(60, '\n') + "the end");
-    EXPECT_EQ(game().Find("Content").Get<Rect>().height(), game().Find("Content/Text").Get<Text>().preferredHeight() + 100);
+    EXPECT_EQ(game().Find("Content").Get<Rect>().height(),
+              game().Find("Content/Text").Get<Text>().preferredHeight() + 100);
     Tap("MessageBox/confirm");
     EXPECT_FALSE(NodePaths::Find("MessageBox"));
 }
@@ -141,7 +142,8 @@ TEST_F(KitTest, OfTwoSwitchesTheFirstRunsEvenWhileTheClockStands) {
 }
 
 TEST_F(KitTest, TheDriverAnswersFaultyCommandsAndGoesOn) {
-    for (const char* line : {"jump", "wait", "wait soon", "press 0.5", "tap Nothing", "until Nothing 0.1", "calls", "draw maybe"}) {
+    for (const char* line :
+         {"jump", "wait", "wait soon", "press 0.5", "tap Nothing", "until Nothing 0.1", "calls", "draw maybe"}) {
         EXPECT_EQ(RunCommand(game(), line)["ok"], false) << line;
     }
     Show("UI/Styles/Button").Descendant("label").Get<Text>().setText("Go");
