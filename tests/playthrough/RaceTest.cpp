@@ -11,7 +11,7 @@
 #include "race/boss/Treasure.h"
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
-#include "support/AssetOverlay.h"
+#include "playtest/StagedAssets.h"
 #include "support/PlaythroughTest.h"
 
 #include <nlohmann/json.hpp>
@@ -41,18 +41,17 @@ struct Stage {
 class RaceTest : public PlaythroughTest {
 protected:
     RaceTest() {
-        mOptions.assets = mAssets.path() / "assets";
-        std::filesystem::create_symlink(Files::ShippedFolder(), mOptions.assets);
-        PutRow("AITemplate", "bully,rider.pip,neonbike,6,mallet,6,1002,bolt,2,0,100,0,1,0.6,1.6,10,30");
-        PutRow("AITemplate", "pushover,rider.pip,rival:scrambler,1,rival:fist,1,1002,bolt,2,0,0,0,1,0.6,1.6,10,30");
-        PutRow("UrgentTaskTemplate", "twoGems,task_gem,task.gem,7,gem,2");
+        mOptions.assets = mAssets.path();
+        mAssets.PutRow("AITemplate", "bully,rider.pip,neonbike,6,mallet,6,1002,bolt,2,0,100,0,1,0.6,1.6,10,30");
+        mAssets.PutRow("AITemplate", "pushover,rider.pip,rival:scrambler,1,rival:fist,1,1002,bolt,2,0,0,0,1,0.6,1.6,10,30");
+        mAssets.PutRow("UrgentTaskTemplate", "twoGems,task_gem,task.gem,7,gem,2");
     }
 
     void Start(const Stage& stage) {
         Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
         level["MapElements"] = stage.elements;
-        OverlayResource(mOptions.assets, "Levels/stage.json", level.dump());
-        PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type, stage.urgentTask,
+        mAssets.Put("Levels/stage.json", level.dump());
+        mAssets.PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type, stage.urgentTask,
                                             stage.rivals, stage.boss));
         Launch();
     }
@@ -86,18 +85,7 @@ protected:
     }
 
 private:
-    /// Adds a row, given with commas between its cells, in place of any with its key.
-    void PutRow(const std::string& table, const std::string& row) {
-        const std::vector<std::string_view> cells = Split(row, ",");
-        std::string text = fmt::format("{}", fmt::join(cells, "%^%"));
-        const std::string old = Files::Read(mOptions.assets / "Game/Resources" / (table + ".txt"));
-        for (const std::string_view line : Split(old, "%-%\n")) {
-            if (Split(line, "%^%").front() != cells.front()) text.append("%-%\n").append(line);
-        }
-        OverlayResource(mOptions.assets, table + ".txt", text);
-    }
-
-    TemporaryFolder mAssets;
+    StagedAssets mAssets;
 };
 
 TEST_F(RaceTest, ANewPlayerWinsTheFirstLevelAndKeepsWhatItPaid) {

@@ -2,7 +2,7 @@
 
 #include "app/ComponentRegistry.h"
 #include "engine/scene/Templates.h"
-#include "support/AssetOverlay.h"
+#include "playtest/StagedAssets.h"
 
 namespace rumble {
 

@@ -1,4 +1,8 @@
-#include "support/AssetOverlay.h"
+#include "playtest/StagedAssets.h"
+
+#include "engine/core/Format.h"
+
+#include <fmt/format.h>
 
 namespace rumble {
 namespace {
@@ -27,6 +31,21 @@ void OverlayResource(const FilePath& dataFolder, const std::string& file, std::s
         path /= name;
     }
     Files::Replace(path, bytes);
+}
+
+StagedAssets::StagedAssets() { fs::create_symlink(Files::ShippedFolder(), mPath); }
+
+void StagedAssets::PutRow(const std::string& table, std::string_view row) {
+    constexpr std::string_view kCellEnd = "%^%";
+    constexpr std::string_view kRowEnd = "%-%\n";
+    const std::vector<std::string_view> cells = Split(row, ",");
+    std::string text = fmt::format("{}", fmt::join(cells, kCellEnd));
+    std::ranges::replace(text, ' ', ',');
+    const std::string old = Files::Read(mPath / "Game/Resources" / (table + ".txt"));
+    for (const std::string_view line : Split(old, kRowEnd)) {
+        if (Split(line, kCellEnd).front() != cells.front()) text.append(kRowEnd).append(line);
+    }
+    Put(table + ".txt", text);
 }
 
 }  // namespace rumble
