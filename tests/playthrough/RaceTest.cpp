@@ -7,11 +7,11 @@
 #include "playtest/Autopilot.h"
 #include "playtest/NodePaths.h"
 #include "playtest/ScriptedBridge.h"
+#include "playtest/StagedAssets.h"
 #include "race/boss/Boss.h"
 #include "race/boss/Treasure.h"
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
-#include "playtest/StagedAssets.h"
 #include "support/PlaythroughTest.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +43,8 @@ protected:
     RaceTest() {
         mOptions.assets = mAssets.path();
         mAssets.PutRow("AITemplate", "bully,rider.pip,neonbike,6,mallet,6,1002,bolt,2,0,100,0,1,0.6,1.6,10,30");
-        mAssets.PutRow("AITemplate", "pushover,rider.pip,rival:scrambler,1,rival:fist,1,1002,bolt,2,0,0,0,1,0.6,1.6,10,30");
+        mAssets.PutRow("AITemplate",
+                       "pushover,rider.pip,rival:scrambler,1,rival:fist,1,1002,bolt,2,0,0,0,1,0.6,1.6,10,30");
         mAssets.PutRow("UrgentTaskTemplate", "twoGems,task_gem,task.gem,7,gem,2");
     }
 
@@ -51,8 +52,8 @@ protected:
         Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
         level["MapElements"] = stage.elements;
         mAssets.Put("Levels/stage.json", level.dump());
-        mAssets.PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type, stage.urgentTask,
-                                            stage.rivals, stage.boss));
+        mAssets.PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type,
+                                                    stage.urgentTask, stage.rivals, stage.boss));
         Launch();
     }
 

@@ -7,3 +7,8 @@ int main(int argc, char** argv) {
     rumble::Log::setPrintedLevel(rumble::Log::Level::warning);
     return RUN_ALL_TESTS();
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the GL driver would take its globals with it, and what they hold would look leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif

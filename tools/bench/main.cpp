@@ -36,7 +36,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double Mean(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size()); }
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+}
 
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -67,9 +69,12 @@ class StagedRace {
 public:
     StagedRace(std::string_view theme, int rivals, int laps = 1) {
         mAssets.Put("Levels/stage.json", LevelOf(theme, laps).dump());
-        mAssets.PutRow("AITemplate", "brawler,rider.pip,scrambler chopper police,1,bat broom pistol,1,1002,bolt,5,0,100,12,0.97,0.85,1.2,10,40");
-        mAssets.PutRow("LevelTemplate", fmt::format("coast_01,normal,empty,0,,,Levels/Curves/{}_09,Levels/stage,{},", theme,
-                                                    fmt::join(std::vector<std::string>(rivals, "brawler"), " ")));
+        mAssets.PutRow(
+            "AITemplate",
+            "brawler,rider.pip,scrambler chopper police,1,bat broom pistol,1,1002,bolt,5,0,100,12,0.97,0.85,1.2,10,40");
+        mAssets.PutRow("LevelTemplate",
+                       fmt::format("coast_01,normal,empty,0,,,Levels/Curves/{}_09,Levels/stage,{},", theme,
+                                   fmt::join(std::vector<std::string>(rivals, "brawler"), " ")));
         mGame.emplace(DriverOptions{.assets = mAssets.path()});
         game().Until("GameScene");
         game().WaitFor(std::not_fn(LoadingScene::Loading), 1);
@@ -164,7 +169,8 @@ void Loading(benchmark::State& state) {
         StagedRace race("city", kFullField);
         for (int run = 0; run < 5; ++run) {
             launches.push_back(MillisecondsOf([&] {
-                if (std::system(R"(printf 'draw on\nwait 0.017\n' | "$PLAYTEST" >/dev/null 2>&1)")) state.SkipWithError("playtest failed");
+                if (std::system(R"(printf 'draw on\nwait 0.017\n' | "$PLAYTEST" >/dev/null 2>&1)"))
+                    state.SkipWithError("playtest failed");
             }));
             World::LoadScene("GameScene");
             reloads.push_back(MillisecondsOf([&] {
