@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/game_scene/GameScene.h"
 #include "data/ParticleSystemTarget.h"
+#include "editor/EditorScene.h"
 #include "engine/scene/Templates.h"
 #include "framework/scene/LoadingBlankScene.h"
 #include "framework/scene/LoadingSceneFade.h"
@@ -53,6 +54,7 @@ void RegisterGameComponents() {
     Templates::Register<MapElementVehicle>();
     Templates::Register<MapElementWalker>();
     Templates::Register<WeaponTrail>();
+    Templates::Register<EditorScene>();
     Templates::Register<GameApplication>();
     Templates::Register<GameScene>();
     Templates::Register<TaskPanelItem>();
