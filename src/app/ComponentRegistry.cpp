@@ -14,6 +14,8 @@
 #include "framework/ui/ScrollRectDrag.h"
 #include "framework/ui/UIEvent.h"
 #include "meta/TaskPanelItem.h"
+#include "garage/MotorcycleScene.h"
+#include "garage/WeaponScene.h"
 #include "race/camera/FollowCamera.h"
 #include "race/map/GameWorldMap.h"
 #include "race/map/elements/MapElementAccelerator.h"
@@ -55,6 +57,8 @@ void RegisterGameComponents() {
     Templates::Register<MapElementWalker>();
     Templates::Register<WeaponTrail>();
     Templates::Register<EditorScene>();
+    Templates::Register<MotorcycleScene>();
+    Templates::Register<WeaponScene>();
     Templates::Register<GameApplication>();
     Templates::Register<GameScene>();
     Templates::Register<TaskPanelItem>();

@@ -26,8 +26,6 @@ public:
 
     /// An item on trial cannot be upgraded.
     void SetData(ShopDataWeapon& weapon, bool isWeaponTrial, ShopDataMotorcycle& motor, bool isMotorTrial);
-    void SetData(ShopDataWeapon& weapon);
-    void SetData(ShopDataMotorcycle& motor);
     /// Redraws both buttons; a change of the coin balance alone does not.
     void ResetButtons();
 

@@ -48,6 +48,7 @@ protected:
 
 private:
     void WireButtons();
+    void WireTouches();
     void ResetPreview();
     void OnClickLeft() { setSelectIndex(mSelectIndex - 1); }
     void OnClickRight() { setSelectIndex(mSelectIndex + 1); }
@@ -55,8 +56,6 @@ private:
     void OnClickPlay();
     void OnGemBuyFailed();
     void OnUpgraded(ShopData& sd);
-    void OnTouchScreenBegin(const PointerEvent& event);
-    void StopFollowingTouch();
 
     Child<Rect> ccCanvas_Rect{this, "Canvas"};
     Child<UIEvent> ccFullScreenEvent_UIEvent{this, "FullScreenEvent"};
@@ -74,6 +73,8 @@ private:
     float mLastTouchScreenPosX = 0;
     int mCount = 0;
     int mSelectIndex = 0;
+    /// A touch steps at most once.
+    bool mTouchIsSpent = true;
 };
 
 }  // namespace rumble

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "garage/ItemOfferPanel.h"
+#include "garage/PriceTags.h"
 
 namespace rumble {
 
@@ -11,9 +12,6 @@ public:
     void setShopData(ShopData& item);
 
 protected:
-    template <std::derived_from<ItemChangePanel> T>
-    static T& Create(Node& parent, Callback closeCallback);
-
     void OnCreate() override;
 
     virtual std::string_view descriptionKey() const = 0;
@@ -24,8 +22,7 @@ private:
     void OfferFreeGems();
 
     Child<Text> ccdescription_Text{this, "description"};
-    Child<CustomButton> ccGemBuy_CustomButton{this, "GemBuy"};
-    Child<CustomButton> ccAdsBuy_CustomButton{this, "AdsBuy"};
+    PriceTags mPrices{this};
 };
 
 class MotorChangePanel final : public ForMotorcycles<ItemChangePanel> {

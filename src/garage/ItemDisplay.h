@@ -3,8 +3,11 @@
 #include "data/GameManager.h"
 #include "data/shop/ShopDataMotorcycle.h"
 #include "data/shop/ShopDataWeapon.h"
+#include "engine/core/Math.h"
 
 namespace rumble {
+
+inline Color ColorOf(const QualityTemplate& quality) { return ColorFromBytes(quality.R, quality.G, quality.B); }
 
 /// The part of a panel that shows one shop item with its attribute: a motorcycle's or a weapon's strength.
 class ItemDisplay {

@@ -9,9 +9,8 @@ class ShopDataMotorcycle;
 /// The garage of the motorcycles. The one on show rolls with the finger, and a long drag steps to the next.
 class MotorcycleScene final : public GarageScene {
 public:
-    /// The motorcycle that the next visit opens on, once; null for the one selected for the race.
-    static ShopDataMotorcycle* selected();
-    static void setSelected(ShopDataMotorcycle* motorcycle);
+    /// Switches to this garage, which opens on `selected`, or with null on the motorcycle selected for the race.
+    static void Visit(ShopDataMotorcycle* selected);
 
     Page page() const override { return Page::MotorcycleScene; }
 

@@ -5,7 +5,6 @@
 namespace rumble {
 
 /// Offers an item for one race, or to keep after that race. It only reports the player's choice.
-/// The opener sets the state and the item, in either order.
 class TrialPanel : public ItemOfferPanel {
 public:
     enum class State {
@@ -17,6 +16,9 @@ public:
         get,
     };
 
+    /// The panel of the item's kind.
+    static TrialPanel& Create(Node& parent, ShopData& item, State state);
+
     State state() const { return mState; }
     void setState(State state);
     void setShopData(ShopData& item);
@@ -25,9 +27,6 @@ public:
     Event<bool> onCallback;
 
 protected:
-    template <std::derived_from<TrialPanel> T>
-    static T& Create(Node& parent);
-
     void OnCreate() override;
 
 private:

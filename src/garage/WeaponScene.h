@@ -9,9 +9,8 @@ class ShopDataWeapon;
 /// The garage of the weapons, which float over a pedestal. A swipe steps to the next.
 class WeaponScene final : public GarageScene {
 public:
-    /// The weapon that the next visit opens on, once; null for the one selected for the race.
-    static ShopDataWeapon* selected();
-    static void setSelected(ShopDataWeapon* weapon);
+    /// Switches to this garage, which opens on `selected`, or with null on the weapon selected for the race.
+    static void Visit(ShopDataWeapon* selected);
 
     Page page() const override { return Page::WeaponScene; }
 

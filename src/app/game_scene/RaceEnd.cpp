@@ -7,6 +7,9 @@
 #include "data/shop/ShopData.h"
 #include "engine/core/Clock.h"
 #include "framework/sound/SampleSound2D.h"
+#include "garage/MotorcycleScene.h"
+#include "garage/TrialPanel.h"
+#include "garage/WeaponScene.h"
 #include "meta/TaskPanel.h"
 #include "race/camera/FollowCamera.h"
 #include "race/map/GameWorldMap.h"
@@ -190,7 +193,15 @@ void GameScene::OnShowResultPanel() {
                                  mDefeatPlayerCount, WhileAlive(done));
 }
 
-void GameScene::OfferTriedItem() {}
+void GameScene::OfferTriedItem() {
+    auto* weapon = dynamic_cast<ShopDataWeapon*>(mLastTrialShopData);
+    auto* motorcycle = dynamic_cast<ShopDataMotorcycle*>(mLastTrialShopData);
+    TrialPanel& offer = TrialPanel::Create(*ccPopupLayer, *mLastTrialShopData, TrialPanel::State::get);
+    offer.onCallback.Add([weapon, motorcycle](bool declined) {
+        if (declined) return RaceMode::Reload();
+        weapon ? WeaponScene::Visit(weapon) : MotorcycleScene::Visit(motorcycle);
+    });
+}
 
 void GameScene::OnShowChallengeResult() {
     GameSceneChallengeResultPanel::Create(*ccPopupLayer);

@@ -1,0 +1,28 @@
+#include "garage/ItemOfferPanel.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIAtlas.h"
+#include "garage/ShopTagBox.h"
+
+namespace rumble {
+
+void ItemOfferPanel::OnCreate() {
+    PopupPanel::OnCreate();
+    FillKeyedTexts(node());
+    mShopTagBox = ShopTagBox::Create(*cctagBox);
+}
+
+void ItemOfferPanel::Present(ShopData& item, std::string_view title) {
+    mShopData = item;
+    mShopTagBox->setShopData(item);
+    cctitle_Text->setText(std::string(title));
+    ccattrName_Text->setText(GameManager::GetText(attributeNameKey()));
+    ccattrFill_Image->setFill(attributeShare());
+    ccattrValue_Text->setText(attributeLabel());
+    ccdisplayFrame_Image->setColor(ColorOf(*item.quality()));
+    ccdisplayIcon_Image->setSprite(UIAtlas::GetSprite(displayIcon()));
+    ccdisplayIcon_Image->SizeToSprite();
+}
+
+}  // namespace rumble
