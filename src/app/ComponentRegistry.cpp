@@ -13,9 +13,12 @@
 #include "framework/ui/ScreenAdapter.h"
 #include "framework/ui/ScrollRectDrag.h"
 #include "framework/ui/UIEvent.h"
-#include "meta/TaskPanelItem.h"
 #include "garage/MotorcycleScene.h"
 #include "garage/WeaponScene.h"
+#include "meta/TaskPanelItem.h"
+#include "meta/home/GameSceneNationalDayButton.h"
+#include "meta/home/GameSceneSigninButton.h"
+#include "meta/settings/UIUnderLine.h"
 #include "race/camera/FollowCamera.h"
 #include "race/map/GameWorldMap.h"
 #include "race/map/elements/MapElementAccelerator.h"
@@ -59,6 +62,9 @@ void RegisterGameComponents() {
     Templates::Register<EditorScene>();
     Templates::Register<MotorcycleScene>();
     Templates::Register<WeaponScene>();
+    Templates::Register<GameSceneNationalDayButton>();
+    Templates::Register<GameSceneSigninButton>();
+    Templates::Register<UIUnderLine>();
     Templates::Register<GameApplication>();
     Templates::Register<GameScene>();
     Templates::Register<TaskPanelItem>();

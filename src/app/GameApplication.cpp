@@ -13,6 +13,8 @@
 #include "framework/platform/VeskApplication.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/scene/SplashNode.h"
+#include "meta/RatePanel.h"
+#include "meta/RealNameDialog.h"
 
 namespace rumble {
 namespace {
@@ -77,6 +79,7 @@ void GameApplication::StartUp() {
     Run::setFrameRate(kFramesPerSecond);
     Sound2DKey2AudioProxy::Install();
     GameManager::Init();
+    GameManager::ratingPrompt() = RatePanel::Create;
     TaskManager::Instance();
     platform.RegisterLocalNotification();
     ShaderGlobals::SetKeyword("_CURVED_SHADOW", false);
@@ -94,6 +97,7 @@ void GameApplication::LauchRealNameSystem() {
         const AntiAddictionPolicy policy = report.antiAddictionPolicy;
         const bool ageIsKnown = policy == AntiAddictionPolicy::Adult || policy == AntiAddictionPolicy::NotAdult;
         if (ageIsKnown) GameManager::setNeedRealNameVerified(false);
+        RealNameDialog::AntiAddictionNotified(report);
     });
     platform.RegisterAntiAddictionService();
     platform.GetRealNameVerifiedInfo();

@@ -28,7 +28,10 @@ void ShowLevel(Node& button, const ShopData& item, bool upgradable) {
     level.setText(upgradable ? GameManager::GetText("@2014", item.level()) : GameManager::GetText("@2013"));
     button.Descendant("levelup").setActive(upgradable);
     Tween::KillAll(level.node());
-    level.rect().MoveAnchored(Tween::Axis::x, upgradable ? kLevelAsideX : 0, kLevelSlideSeconds).With(Ease::outBack).OnRealTime();
+    level.rect()
+        .MoveAnchored(Tween::Axis::x, upgradable ? kLevelAsideX : 0, kLevelSlideSeconds)
+        .With(Ease::outBack)
+        .OnRealTime();
 }
 
 void ResetButtonState(CustomButton& button, const ShopData& item, bool isTrial) {
@@ -67,10 +70,12 @@ void GameAttributePanel::OnCreate() {
     ccGameAttributePanel_Rect->MoveAnchored(Tween::Axis::y, 0, kRiseSeconds).With(Ease::outBounce);
     ccweapon_CustomButton->onClick.Add(this, &GameAttributePanel::OnClickUpgradeWeapon);
     ccmotor_CustomButton->onClick.Add(this, &GameAttributePanel::OnClickUpgradeMotor);
-    if (GameManager::guideFirstUpgrade()) mUpgradeFingerHint = GameManager::ShowFingerHint(ccweapon_CustomButton->node());
+    if (GameManager::guideFirstUpgrade())
+        mUpgradeFingerHint = GameManager::ShowFingerHint(ccweapon_CustomButton->node());
 }
 
-void GameAttributePanel::SetData(ShopDataWeapon& weapon, bool isWeaponTrial, ShopDataMotorcycle& motor, bool isMotorTrial) {
+void GameAttributePanel::SetData(ShopDataWeapon& weapon, bool isWeaponTrial, ShopDataMotorcycle& motor,
+                                 bool isMotorTrial) {
     mShopDataWeapon = &weapon;
     mIsWeaponTrial = isWeaponTrial;
     mShopDataMotorcycle = &motor;

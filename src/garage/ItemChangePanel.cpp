@@ -17,9 +17,13 @@ void Offer(ShopData& item, Node& parent, Callback closeCallback) {
 
 }  // namespace
 
-void MotorChangePanel::Create(ShopDataMotorcycle& sdm, Node& parent, Callback closeCallback) { Offer<MotorChangePanel>(sdm, parent, std::move(closeCallback)); }
+void MotorChangePanel::Create(ShopDataMotorcycle& sdm, Node& parent, Callback closeCallback) {
+    Offer<MotorChangePanel>(sdm, parent, std::move(closeCallback));
+}
 
-void WeaponChangePanel::Create(ShopDataWeapon& sdw, Node& parent, Callback closeCallback) { Offer<WeaponChangePanel>(sdw, parent, std::move(closeCallback)); }
+void WeaponChangePanel::Create(ShopDataWeapon& sdw, Node& parent, Callback closeCallback) {
+    Offer<WeaponChangePanel>(sdw, parent, std::move(closeCallback));
+}
 
 void ItemChangePanel::OnCreate() {
     ItemOfferPanel::OnCreate();

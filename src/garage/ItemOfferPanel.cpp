@@ -21,8 +21,7 @@ void ItemOfferPanel::Present(ShopData& item, std::string_view title) {
     ccattrFill_Image->setFill(attributeShare());
     ccattrValue_Text->setText(attributeLabel());
     ccdisplayFrame_Image->setColor(ColorOf(*item.quality()));
-    ccdisplayIcon_Image->setSprite(UIAtlas::GetSprite(displayIcon()));
-    ccdisplayIcon_Image->SizeToSprite();
+    UIAtlas::ShowAtOwnSize(*ccdisplayIcon_Image, displayIcon());
 }
 
 }  // namespace rumble

@@ -30,14 +30,17 @@ void MotorcycleScene::OnCreate() {
     SceneBase::OnCreate();
     const ShopManager& shop = ShopManager::Instance();
     const ShopDataMotorcycle* first = std::exchange(*sSelected, nullptr);
-    Open(ShopMotorItemAttributePanel::Create(*ccBottomPage), static_cast<int>(shop.motorcycles().size()), first ? *first : shop.selectedMotorcycle());
+    Open(ShopMotorItemAttributePanel::Create(*ccBottomPage), static_cast<int>(shop.motorcycles().size()),
+         first ? *first : shop.selectedMotorcycle());
 }
 
 ShopData& MotorcycleScene::shownItem() const { return *ShopManager::Instance().motorcycles().at(selectIndex()); }
 
 Node& MotorcycleScene::CreatePreview() {
     RollTo(0);
-    Node& model = PreviewMotorcycle::Create(*ShopManager::Instance().motorcycles().at(selectIndex())->templateRow(), *ccMotorRoot).node();
+    Node& model =
+        PreviewMotorcycle::Create(*ShopManager::Instance().motorcycles().at(selectIndex())->templateRow(), *ccMotorRoot)
+            .node();
     model.setLocalPosition(kUp * kDropMetres);
     Tween::MoveLocal(model, kZero, kDropSeconds).With(Ease::outBounce);
     return model;

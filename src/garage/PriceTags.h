@@ -5,7 +5,6 @@
 
 namespace rumble {
 
-
 class ShopData;
 class Text;
 

@@ -25,7 +25,9 @@ void Caption(Text& text, std::string words, Node& icon, Vec2 offset) {
 
 }  // namespace
 
-Node& ShopItemAttributePanel::Instantiate(Node& parent) { return VeskUtils::Instantiate("UI/Prefabs/ShopItemAttributePanel", &parent); }
+Node& ShopItemAttributePanel::Instantiate(Node& parent) {
+    return VeskUtils::Instantiate("UI/Prefabs/ShopItemAttributePanel", &parent);
+}
 
 void ShopItemAttributePanel::OnCreate() {
     FillKeyedTexts(node());
@@ -33,7 +35,8 @@ void ShopItemAttributePanel::OnCreate() {
     WireButtons();
     if (GameManager::guideFirstUse()) GameManager::ShowFingerHint(ccPlay_CustomButton->node());
     if (GameManager::guideFirstBuy()) mGemBuyFingerHint = GameManager::ShowFingerHint(mPrices.gemBuy().node());
-    Caption(*ccactivityDescription_Text, GameManager::GetText(activityDescriptionKey()), *ccactivityLockIcon, kEventLockOffset);
+    Caption(*ccactivityDescription_Text, GameManager::GetText(activityDescriptionKey()), *ccactivityLockIcon,
+            kEventLockOffset);
 }
 
 void ShopItemAttributePanel::WireButtons() {
@@ -60,8 +63,7 @@ void ShopItemAttributePanel::setShopData(ShopData& item) {
 
 void ShopItemAttributePanel::SelectItem(ShopData& sd) {
     mIsDataDirty = true;
-    if (auto* weapon = dynamic_cast<ShopDataWeapon*>(&sd)) return ShopManager::Instance().setSelectedWeapon(*weapon);
-    ShopManager::Instance().setSelectedMotorcycle(dynamic_cast<ShopDataMotorcycle&>(sd));
+    ShopManager::Instance().Select(sd);
 }
 
 void ShopItemAttributePanel::OnItemUpgraded(ShopData& sd) {
@@ -81,7 +83,9 @@ void ShopItemAttributePanel::OnFrame() {
     cclockedNode->setActive(levelLocked);
     ccattributes->setActive(open);
     ccbuttons->setActive(open);
-    if (levelLocked) Caption(*ccunlockDescription_Text, GameManager::GetText("@7027", item.unlockLevel() + 1), *cclockIcon, kLevelLockOffset);
+    if (levelLocked)
+        Caption(*ccunlockDescription_Text, GameManager::GetText("@7027", item.unlockLevel() + 1), *cclockIcon,
+                kLevelLockOffset);
     if (!open) return;
     DrawAttribute();
     DrawButtons();
@@ -100,12 +104,15 @@ void ShopItemAttributePanel::DrawQuality(const QualityTemplate& quality) {
 
     Rect& title = cctitle_Image->rect();
     Tween::KillAll(title);
-    Tween::Property(title, &Rect::width, &Rect::setWidth, ccquality_Text->preferredWidth() + kTitlePadding, kSpringSeconds).With(Ease::outBack);
+    Tween::Property(title, &Rect::width, &Rect::setWidth, ccquality_Text->preferredWidth() + kTitlePadding,
+                    kSpringSeconds)
+        .With(Ease::outBack);
 }
 
 void ShopItemAttributePanel::DrawAttribute() {
     Tween::KillAll(*ccattrFill_Image);
-    Tween::Property(*ccattrFill_Image, &Image::fill, &Image::setFill, attributeShare(), kSpringSeconds).With(Ease::outBack);
+    Tween::Property(*ccattrFill_Image, &Image::fill, &Image::setFill, attributeShare(), kSpringSeconds)
+        .With(Ease::outBack);
     ccattrValue_Text->setText(attributeLabel());
 }
 

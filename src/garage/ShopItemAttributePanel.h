@@ -68,7 +68,9 @@ private:
 
 class ShopMotorItemAttributePanel final : public ForMotorcycles<ShopItemAttributePanel> {
 public:
-    static ShopMotorItemAttributePanel& Create(Node& parent) { return Instantiate(parent).Add<ShopMotorItemAttributePanel>(); }
+    static ShopMotorItemAttributePanel& Create(Node& parent) {
+        return Instantiate(parent).Add<ShopMotorItemAttributePanel>();
+    }
 
 private:
     eAdsTag buyAdsTag() const override { return eAdsTag::reward_shop_motor; }
@@ -78,7 +80,9 @@ private:
 
 class ShopWeaponItemAttributePanel final : public ForWeapons<ShopItemAttributePanel> {
 public:
-    static ShopWeaponItemAttributePanel& Create(Node& parent) { return Instantiate(parent).Add<ShopWeaponItemAttributePanel>(); }
+    static ShopWeaponItemAttributePanel& Create(Node& parent) {
+        return Instantiate(parent).Add<ShopWeaponItemAttributePanel>();
+    }
 
 private:
     eAdsTag buyAdsTag() const override { return eAdsTag::reward_shop_weapon; }

@@ -11,14 +11,17 @@
 
 namespace rumble {
 
-ShopTagBox& ShopTagBox::Create(Node& parent) { return VeskUtils::Instantiate("UI/Prefabs/ShopTagBox", &parent).Add<ShopTagBox>(); }
+ShopTagBox& ShopTagBox::Create(Node& parent) {
+    return VeskUtils::Instantiate("UI/Prefabs/ShopTagBox", &parent).Add<ShopTagBox>();
+}
 
 void ShopTagBox::OnCreate() { FillKeyedTexts(node()); }
 
 void ShopTagBox::setShopData(const ShopData& item) {
     const auto* weapon = dynamic_cast<const ShopDataWeapon*>(&item);
     ccweaponTag->setActive(weapon != nullptr);
-    weapon ? ShowWeapon(*weapon->templateRow()) : ShowMotorcycle(*dynamic_cast<const ShopDataMotorcycle&>(item).templateRow());
+    weapon ? ShowWeapon(*weapon->templateRow())
+           : ShowMotorcycle(*dynamic_cast<const ShopDataMotorcycle&>(item).templateRow());
 }
 
 void ShopTagBox::ShowWeapon(const WeaponTemplate& weapon) {

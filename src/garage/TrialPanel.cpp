@@ -17,7 +17,8 @@ MotorTrialPanel& MotorTrialPanel::Create(Node& parent) { return Instantiate(pare
 WeaponTrialPanel& WeaponTrialPanel::Create(Node& parent) { return Instantiate(parent).Add<WeaponTrialPanel>(); }
 
 TrialPanel& TrialPanel::Create(Node& parent, ShopData& item, State state) {
-    TrialPanel& panel = item.type() == ItemType::weapon ? static_cast<TrialPanel&>(WeaponTrialPanel::Create(parent)) : MotorTrialPanel::Create(parent);
+    TrialPanel& panel = item.type() == ItemType::weapon ? static_cast<TrialPanel&>(WeaponTrialPanel::Create(parent))
+                                                        : MotorTrialPanel::Create(parent);
     panel.setShopData(item);
     panel.setState(state);
     return panel;
@@ -56,8 +57,8 @@ void TrialPanel::setShopData(ShopData& item) {
 
 void TrialPanel::OnClickAdsTrial() {
     GameManager::PlayRewardsVideoAds(adsTag(), WhileAlive([this](bool earned) {
-        if (earned) Completed(false);
-    }));
+                                         if (earned) Completed(false);
+                                     }));
 }
 
 void TrialPanel::Completed(bool isClose) {

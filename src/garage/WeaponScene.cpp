@@ -40,9 +40,13 @@ void WeaponScene::OnCreate() {
     FillKeyedTexts(node());
     const ShopManager& shop = ShopManager::Instance();
     const ShopDataWeapon* first = std::exchange(*sSelected, nullptr);
-    Open(ShopWeaponItemAttributePanel::Create(*ccBottomPage), static_cast<int>(shop.weapons().size()), first ? *first : shop.selectedWeapon());
+    Open(ShopWeaponItemAttributePanel::Create(*ccBottomPage), static_cast<int>(shop.weapons().size()),
+         first ? *first : shop.selectedWeapon());
     for (Node* root : {&*ccWeaponRoot, &*ccGunRoot}) {
-        Tween::MoveLocal(*root, Tween::Axis::y, kBobMetres, kBobSeconds).Relative().With(Ease::inOutSine).Looping(Tween::kForever, Tween::Loop::backAndForth);
+        Tween::MoveLocal(*root, Tween::Axis::y, kBobMetres, kBobSeconds)
+            .Relative()
+            .With(Ease::inOutSine)
+            .Looping(Tween::kForever, Tween::Loop::backAndForth);
     }
 }
 
@@ -52,7 +56,8 @@ Node& WeaponScene::CreatePreview() {
     const WeaponTemplate& weapon = *ShopManager::Instance().weapons().at(selectIndex())->templateRow();
     if (weapon.sound) SampleSound2D::PlayEffect(weapon.sound->key);
     const bool swung = weapon.type == WeaponType::stick;
-    Node& model = VeskUtils::Instantiate(weapon.prefabPath.empty() ? kBareHandsModel : weapon.prefabPath, swung ? &*ccWeaponRoot : &*ccGunRoot);
+    Node& model = VeskUtils::Instantiate(weapon.prefabPath.empty() ? kBareHandsModel : weapon.prefabPath,
+                                         swung ? &*ccWeaponRoot : &*ccGunRoot);
     swung ? GrowAndSpin(model) : GameManager::PlayFlash(model);
     return model;
 }

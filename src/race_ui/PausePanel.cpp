@@ -2,7 +2,7 @@
 
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
-#include "meta/SettingDashboard.h"
+#include "meta/settings/SettingDashboard.h"
 
 namespace rumble {
 

@@ -43,8 +43,7 @@ void Flash(Image& image, std::string_view sprite) {
     Tween::KillAll(image);
     Tween::KillAll(image.node());
     image.setColor(kWhite);
-    image.setSprite(UIAtlas::GetSprite(sprite));
-    image.SizeToSprite();
+    UIAtlas::ShowAtOwnSize(image, sprite);
     Tween::Fade(image, 0, kFadeOutSeconds).With(Ease::linear).After(kComboShownSeconds).OnRealTime();
 }
 

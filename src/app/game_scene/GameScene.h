@@ -14,6 +14,7 @@ class Boss;
 class Collider;
 class CustomButton;
 class FollowCamera;
+class GameAttributePanel;
 class GameSceneBloodGroove;
 class GameSceneGunsight;
 class GameSceneLevelInfo;
@@ -28,6 +29,8 @@ class MotorcycleHost;
 class ParticleSystem;
 class Rocket;
 class ShopData;
+class ShopDataMotorcycle;
+class ShopDataWeapon;
 class Text;
 class Theme;
 class Treasure;
@@ -84,12 +87,39 @@ private:
     void ListenToHost(MotorcycleHost& host);
 
     // The home page.
+    Node& HomeNode(std::string_view name) const;
     void InitNormalMode();
+    void RegistHomePageButtonEvent();
+    void OpenFeatures(int playTimes);
+    void OnRealNameVerifiedStateChanged();
+    void ShowHints();
+    void Greet(int playTimes);
+    /// Clears the screen for a popup, and returns what its closing should call.
+    Callback HideBottomUI(bool hideTokenBox);
+    void ShowBottomUI();
+    void OnClickSignin();
+    void OnClickTask();
+    void OnClickExchange();
+    void OnClickChallenge();
+    void ShowChallengePanel();
     void ShowSetting();
     void HideSetting();
     void HideHomePage();
     void OnClickSetting();
     static void ShowBtn(Node& button, bool show, float delay = 0);
+
+    // Equipment, before the race.
+    void TriggerTrialPanel();
+    void CreateUpgradePanel();
+    void RefreshUpgradePanel();
+    void OnLevelUpgrade(ShopDataWeapon* weapon, ShopDataMotorcycle* motorcycle);
+    void Arm(const ShopDataWeapon& weapon);
+    void OnRecommendWeapon(ShopDataWeapon& weapon);
+    void OnRecommendMotor(ShopDataMotorcycle& motor);
+    void OnClickShield();
+    void RebuildHost();
+    /// The same with a flourish, for an item just won.
+    void ResetHostPlayer();
 
     // Control.
     void OnFrame() override;
@@ -195,6 +225,8 @@ private:
     ShopData* mLastTrialShopData = nullptr;
     Ref<Motorcycle> mLastRevengedMotorcycle;
 
+    Ref<GameAttributePanel> mGameAttributePanel;
+    Ref<Node> mChallengeFingerHint;
     Ref<GameSceneLevelInfo> mLevelInfo;
     /// Bonus levels have none.
     Ref<GameSceneBloodGroove> mBloodGroove;

@@ -86,9 +86,7 @@ void GameScene::CreateDisplays() {
 
 void GameScene::InitChallengeMode() {
     ShowSetting();
-    auto& face = ccsetting_CustomButton->node().Get<Image>();
-    face.setSprite(UIAtlas::GetSprite("end_back"));
-    face.SizeToSprite();
+    UIAtlas::ShowAtOwnSize(ccsetting_CustomButton->node().Get<Image>(), "end_back");
     TokenBox::instance()->Hide();
     ccHomePage->setActive(false);
     mHost = CreateHost();

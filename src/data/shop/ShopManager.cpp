@@ -62,6 +62,11 @@ ShopDataWeapon* ShopManager::trialWeapon() const {
     return AnyOf(BetterOffers(mWeapons));
 }
 
+void ShopManager::Select(ShopData& item) {
+    if (auto* weapon = dynamic_cast<ShopDataWeapon*>(&item)) return setSelectedWeapon(*weapon);
+    setSelectedMotorcycle(dynamic_cast<ShopDataMotorcycle&>(item));
+}
+
 int ShopManager::trialWeaponIndex() const { return Store::GetInt(kTrialWeaponIndexKey); }
 void ShopManager::setTrialWeaponIndex(int index) { Store::SetInt(kTrialWeaponIndexKey, index); }
 

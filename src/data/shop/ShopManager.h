@@ -21,6 +21,8 @@ public:
     ShopDataWeapon& selectedWeapon() const { return mWeapons.selected(); }
     void setSelectedMotorcycle(ShopDataMotorcycle& motorcycle);
     void setSelectedWeapon(ShopDataWeapon& weapon);
+    /// The one of those two that suits the item.
+    void Select(ShopData& item);
 
     /// The first item that the player's gems would buy now.
     ShopDataMotorcycle* purchasableMotorcycle() const;

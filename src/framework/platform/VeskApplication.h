@@ -104,6 +104,8 @@ public:
     virtual std::string udid() = 0;
     virtual void SetKeyValue2NativeCode(std::string_view key, std::string_view value) = 0;
     virtual void QuitApp() = 0;
+    /// Opens the game corner of the one store that has such a thing.
+    virtual void JumpLeisureSubject() {}
     virtual void RateByUrl() = 0;
     virtual void RateInGame() = 0;
     virtual bool CanRateInGame() { return false; }

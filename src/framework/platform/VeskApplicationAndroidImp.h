@@ -31,6 +31,7 @@ public:
     std::string udid() override;
     void SetKeyValue2NativeCode(std::string_view key, std::string_view value) override;
     void QuitApp() override;
+    void JumpLeisureSubject() override { mJavaClassAppActivity.Call("JumpLeisureSubject"); }
     void RateByUrl() override;
     void RateInGame() override;
     void SendEmail(std::string_view subject, std::string_view recipients, std::string_view emailBody) override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Names.h"
 #include "engine/core/Run.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/Image.h"
 
 #include <map>
 
@@ -17,6 +17,11 @@ std::shared_ptr<Sprite> GetSprite(AtlasType type, std::string_view name) {
     const auto [entry, isNew] = sSprites->try_emplace({type, std::string(name)});
     if (isNew) entry->second = SpriteAtlas(std::string("UI/").append(EnumName(type))).Find(name);
     return entry->second;
+}
+
+void ShowAtOwnSize(Image& image, std::string_view name) {
+    image.setSprite(GetSprite(name));
+    image.SizeToSprite();
 }
 
 }  // namespace rumble::UIAtlas

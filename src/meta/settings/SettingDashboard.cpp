@@ -1,4 +1,4 @@
-#include "meta/SettingDashboard.h"
+#include "meta/settings/SettingDashboard.h"
 
 #include "data/GameManager.h"
 #include "engine/ui/Canvas.h"
