@@ -55,14 +55,18 @@ def tophat(part):
 
 
 def propeller(part):
-    """A child's cap."""
+    """A child's cap. Its stalk is a chain of two spring bones, "stalk" and "rotor"."""
     with part.placed(**WORN):
         dome(part, lambda centre: (RED, AMBER, BLUE)[int(math.atan2(centre.z, centre.x) / math.tau * 6 + 6.1) % 3])
         part.lathe([(0.21, -0.015), (0.2, 0.015)], (0, 0, 0.27), GREEN, 8)
-        part.lathe([(0.018, 0.2), (0.018, 0.34), (0.04, 0.36), (0, 0.41)], (0, 0, 0), CHROME, 5)
+    stalk = part.part("stalk", (0, 0.2, -0.05))
+    stalk.lathe([(0.022, 0.17), (0.018, 0.36)], (0, 0, -0.05), CHROME, 5)
+    rotor = stalk.part("rotor", (0, 0.35, -0.05))
+    with rotor.placed((0, 0, -0.05)):
+        rotor.lathe([(0.018, 0.34), (0.018, 0.46), (0.04, 0.48), (0, 0.53)], (0, 0, 0), CHROME, 5)
         for yaw, color in ((70, RED), (250, LEMON)):
-            with part.placed((0, 0.35, 0), turn=(0, yaw, 15)):
-                part.hull([(0, 0, 0.02, 0.01), (0.24, 0, 0.085, 0.014), (0.32, 0, 0.04, 0.01)], color, 4)
+            with rotor.placed((0, 0.47, 0), turn=(0, yaw, 15)):
+                rotor.hull([(0, 0, 0.02, 0.01), (0.24, 0, 0.085, 0.014), (0.32, 0, 0.04, 0.01)], color, 4)
 
 
 def bucket(part):

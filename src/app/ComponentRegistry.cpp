@@ -5,6 +5,8 @@
 #include "data/ParticleSystemTarget.h"
 #include "editor/EditorScene.h"
 #include "engine/scene/Templates.h"
+#include "framework/animation/AnimatorStateWatcher.h"
+#include "framework/animation/SpringSkeleton.h"
 #include "framework/scene/LoadingBlankScene.h"
 #include "framework/scene/LoadingSceneFade.h"
 #include "framework/scene/SplashNode.h"
@@ -38,6 +40,8 @@ namespace rumble {
 void RegisterGameComponents() {
     // In the order of the folders.
     Templates::Register<ParticleSystemTarget>();
+    Templates::Register<AnimatorStateWatcher>();
+    Templates::Register<SpringSkeleton>();
     Templates::Register<LoadingSceneFade>();
     Templates::Register<LoadingBlankScene>();
     Templates::Register<SplashNode>();

@@ -33,6 +33,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace rumble {
 
@@ -70,6 +71,7 @@ void RegisterEngineComponents() {
     Templates::Register<MeshRenderer>();
     Templates::Register<ParticleSystem>();
     Templates::Register<SkinnedMeshRenderer>();
+    Templates::Register<VideoPlayer>();
     Templates::Register<Vignette>();
     Templates::RegisterImporter(".glb", DescribeModel);
 }

@@ -14,6 +14,7 @@
 #include "engine/io/Store.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Snapshot.h"
 #include "engine/render/gl/Graphics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
@@ -38,6 +39,13 @@ void IgnoreTheDesktop() {
     });
 }
 
+/// A run without a window gets its graphics only when something is first drawn.
+Graphics& Prepared(std::unique_ptr<Graphics>& graphics, std::unique_ptr<Window>& window, bool smoothEdges) {
+    if (!window) window = std::make_unique<Window>(std::nullopt, Screen::size());
+    if (!graphics) graphics = std::make_unique<Graphics>(smoothEdges);
+    return *graphics;
+}
+
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : mSmoothEdges(options.smoothEdges) {
@@ -47,6 +55,8 @@ Runtime::Runtime(const RuntimeOptions& options) : mSmoothEdges(options.smoothEdg
     if (options.windowTitle) mWindow = std::make_unique<Window>(options.windowTitle, options.screenSize);
     options.windowTitle ? Mixer::setOutput(Mixer::Output::speakers) : IgnoreTheDesktop();
     RegisterEngineComponents();
+    Snapshot::setDrawing(
+        [this](const Camera& camera) { return Prepared(mGraphics, mWindow, mSmoothEdges).DrawAlone(camera); });
 }
 
 Runtime::~Runtime() {
@@ -90,11 +100,7 @@ void Runtime::StepPhysics() {
     Physics::Interpolate();
 }
 
-FrameStatistics Runtime::Draw() {
-    if (!mWindow) mWindow = std::make_unique<Window>(std::nullopt, Screen::size());
-    if (!mGraphics) mGraphics = std::make_unique<Graphics>(mSmoothEdges);
-    return mGraphics->DrawFrame();
-}
+FrameStatistics Runtime::Draw() { return Prepared(mGraphics, mWindow, mSmoothEdges).DrawFrame(); }
 
 FrameStatistics Runtime::DrawAndFinish() {
     const FrameStatistics statistics = Draw();

@@ -119,6 +119,8 @@ struct HttpCall::Transfer {
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         answer.status = static_cast<int>(status);
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(handle, CURLH_HEADER, -1, header));)
+            answer.headers.emplace_back(header->name, header->value);
         if (status >= kFirstFailureStatus) answer.error = fmt::format("HTTP status {}", status);
         done = true;
     }

@@ -11,12 +11,14 @@
 
 namespace rumble {
 
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
 struct HttpRequest {
     /// Empty for a service that is not set up: that fails like a lost connection, without touching the network.
     std::string url;
     /// With a body the request is a POST, without one a GET.
     std::optional<std::string> body;
-    std::vector<std::pair<std::string, std::string>> headers;
+    HttpHeaders headers;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     size_t largestAnswerBytes = 4 << 20;
 };
@@ -25,6 +27,7 @@ struct HttpAnswer {
     /// 0 when the transport failed.
     int status = 0;
     std::string body;
+    HttpHeaders headers;
     /// What went wrong: the transport, or a status of 400 or above.
     std::string error;
 

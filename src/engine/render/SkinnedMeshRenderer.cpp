@@ -25,9 +25,18 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
     if (!mesh() || !material() || mesh()->bones().size() != mBones.size()) return;
     mPose.resize(mBones.size());
     for (size_t bone = 0; bone < mBones.size(); ++bone) {
-        if (mBones[bone]) mPose[bone] = mBones[bone]->matrix() * mesh()->bones()[bone].inverseBind;
+        mPose[bone] = mBones[bone] ? mBones[bone]->matrix() * mesh()->bones()[bone].inverseBind : node().matrix();
     }
     list.AddMesh(MeshFor(list), *material(), Mat4(1), mPose);
+}
+
+void SkinnedMeshRenderer::Rebind(std::span<Node* const> bones) {
+    mBones.clear();
+    if (!mesh()) return;
+    for (const Mesh::Bone& bone : mesh()->bones()) {
+        const auto namesake = std::ranges::find(bones, bone.name, &Node::name);
+        mBones.emplace_back(namesake == bones.end() ? nullptr : *namesake);
+    }
 }
 
 void SkinnedMeshRenderer::Read(Fields& fields) {

@@ -13,6 +13,9 @@ public:
     Bounds bounds() const override;
     void Submit(DrawList& list) const override;
 
+    /// Follows the first of these that bears each bone's name. What hangs on any other bone stays with this node.
+    void Rebind(std::span<Node* const> bones);
+
     void Read(Fields& fields) override;
 
 private:

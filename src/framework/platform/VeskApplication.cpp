@@ -4,9 +4,11 @@
 #include "engine/core/Run.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Node.h"
+#include "framework/platform/BuildSettings.h"
 #include "framework/platform/OnlineTime.h"
 #include "framework/platform/VeskApplicationAndroidImp.h"
 #include "framework/platform/VeskApplicationStandaloneImp.h"
+#include "framework/promotion/MoreGameManager.h"
 #include "framework/sound/Sound2D.h"
 
 namespace rumble {
@@ -36,6 +38,7 @@ void VeskApplication::StartServices() {
     node().setName(std::string(kNodeName));
     node().KeepAcrossScenes();
     mIsTapticImpactOpened = Store::GetInt(kTapticKey, 1) == 1;
+    node().Add<MoreGameManager>().Setup(BuildSettings::current().promotionApiKey, std::string(EnumName(channel())));
     node().Add<Sound2D>();
     node().Add<OnlineTime>();
     LaunchRemoteParamsServices();

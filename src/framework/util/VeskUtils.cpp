@@ -5,6 +5,8 @@
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Snapshot.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +65,20 @@ LayerMask NameToLayer(std::initializer_list<std::string_view> layerNames) {
 
 void SetAllRenderersLayer(Node& root, std::string_view layerName) {
     for (Renderer* renderer : root.AllBelow<Renderer>()) renderer->node().setLayer(Layers::Named(layerName));
+}
+
+std::shared_ptr<Texture> Snapshoot(Camera& camera, int width, int height) {
+    return std::make_shared<Texture>(Snapshot::Take(camera, {width, height}));
+}
+
+SkinnedMeshRenderer& Skin2Skeleton(Node& newSkinObject, std::span<Node* const> targetBones) {
+    auto* skin = newSkinObject.FindBelow<SkinnedMeshRenderer>();
+    if (!skin) throw Error("{} holds no skin", newSkinObject.path());
+    skin->node().setParent(newSkinObject.parent());
+    // The renderers below it go along, and would lose their bones too.
+    for (auto* each : skin->node().AllBelow<SkinnedMeshRenderer>(Node::Among::all)) each->Rebind(targetBones);
+    if (&skin->node() != &newSkinObject) newSkinObject.Destroy();
+    return *skin;
 }
 
 HSV RGB2HSV(const Color& rgb) {

@@ -13,7 +13,10 @@ using namespace testing;
 
 class RemoteParamsTest : public EngineTest {
 protected:
-    RemoteParamsTest() { BuildSettings::current().UseServer(mServer.address()); }
+    RemoteParamsTest() {
+        BuildSettings::current().UseServer(mServer.address());
+        BuildSettings::current().promotionAddress.clear();
+    }
 
     static VeskApplication& application() { return VeskApplication::Instance(); }
 

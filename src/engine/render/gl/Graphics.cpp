@@ -151,10 +151,20 @@ void Graphics::GatherSky() {
     mList.AddMesh(mSkyDome, mSky, Mat4(1));
 }
 
-Picture Graphics::ReadFrame() {
-    Picture picture = Picture::Filled(mFrame->size(), Pixel(0));
-    mStore.BindTarget(*mFrame);
+Picture Graphics::ReadPixels(const RenderTexture& texture) {
+    Picture picture = Picture::Filled(texture.size(), Pixel(0));
+    mStore.BindTarget(texture);
     glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+Picture Graphics::DrawAlone(const Camera& camera) {
+    DrawCamera(camera);
+    return ReadPixels(*camera.target());
+}
+
+Picture Graphics::ReadFrame() {
+    Picture picture = ReadPixels(*mFrame);
     for (Pixel& pixel : picture.pixels) pixel.a = UINT8_MAX;
     return picture;
 }

@@ -16,6 +16,8 @@ public:
     /// Waits until the frame is really drawn.
     void Finish() const { glFinish(); }
     Picture ReadFrame();
+    /// Draws one camera into its target, and gives the pixels.
+    Picture DrawAlone(const Camera& camera);
     void CopyFrameToWindow();
 
 private:
@@ -35,6 +37,7 @@ private:
     void DrawOverlays();
     void Gather(const Renderer& renderer, const View& view);
     void GatherSky();
+    Picture ReadPixels(const RenderTexture& texture);
 
     GpuStore mStore;
     Painter mPainter{mStore};
