@@ -6,6 +6,7 @@
 #include "data/shop/ShopManager.h"
 #include "engine/ui/Rect.h"
 #include "framework/platform/VeskApplication.h"
+#include "framework/promotion/MoreGameManager.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
 #include "garage/MotorcycleScene.h"
@@ -108,6 +109,7 @@ void GameScene::ShowHints() {
 void GameScene::Greet(int playTimes) {
     const bool rewardsWait = ChallengeManager::instance().state() == ChallengeManager::State::rewards;
     if (!rewardsWait && playTimes >= 1) {
+        MoreGameManager::Instance().ShowWithSite("Moregame_home", "UI/Prefabs/MoreGame", HomeNode("MoreGameNode"));
         if (std::exchange(*sHasDisplayTaskPanel, true)) return TriggerTrialPanel();
         playTimes >= 2 ? OnClickTask() : ShowDotHint(HomeNode("taskBtn"));
     }

@@ -11,6 +11,7 @@
 #include "framework/promotion/MoreGameView.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/PlaythroughTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,14 +24,8 @@ using namespace testing;
 
 const std::string kApi = "/api/sdk/v3/";
 
-class PromotionTest : public EngineTest {
+class PromotionService {
 protected:
-    PromotionTest() {
-        Answer("appLaunch", R"({"code": 0, "data": ["home", "home"]})");
-        Answer("adList", Card().dump());
-        mServer.Serve("/clip", {"no film"});
-    }
-
     Json Card() const {
         Json card = Json::parse(R"({"code": 0, "data": {"siteId": "12", "adsetId": 5000000000,
             "frequencyDuration": 86400, "frequencyLimit": 2, "material": {"adId": 7, "videoHash": "a-B_1",
@@ -41,6 +36,41 @@ protected:
 
     void Answer(const std::string& endpoint, std::string body, int status = 200) {
         mServer.Serve(kApi + endpoint, {std::move(body), status});
+    }
+
+    /// Green on top; below it red, and then blue.
+    static std::string MakeClip() {
+        const TemporaryFolder folder;
+        const FilePath file = folder.path() / "clip.mp4";
+        const std::string command =
+            "ffmpeg -v error -f lavfi -i \"color=red:64x48:d=0.3[a];color=blue:64x48:d=0.3[b];"
+            "[a][b]concat,drawbox=h=16:c=lime:t=fill\" -pix_fmt yuv420p " +
+            file.string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return Files::Read(file);
+    }
+
+    /// Steps until the decoder's thread has brought it about.
+    static bool Eventually(auto& game, const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 5000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            game.Step();
+        }
+        return condition();
+    }
+
+    LoopbackServer mServer;
+};
+
+class PromotionTest : public EngineTest, public PromotionService {
+public:
+    using EngineTest::Step;
+
+protected:
+    PromotionTest() {
+        Answer("appLaunch", R"({"code": 0, "data": ["home", "home"]})");
+        Answer("adList", Card().dump());
+        mServer.Serve("/clip", {"no film"});
     }
 
     void Launch() {
@@ -66,27 +96,6 @@ protected:
         return names;
     }
 
-    /// Steps until the decoder's thread has brought it about.
-    bool Eventually(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 5000 && !condition(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Step();
-        }
-        return condition();
-    }
-
-    /// Green on top; below it red, and then blue.
-    std::string MakeClip() const {
-        const FilePath file = mFolder.path() / "clip.mp4";
-        const std::string command =
-            "ffmpeg -v error -f lavfi -i \"color=red:64x48:d=0.3[a];color=blue:64x48:d=0.3[b];"
-            "[a][b]concat,drawbox=h=16:c=lime:t=fill\" -pix_fmt yuv420p " +
-            file.string();
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return Files::Read(file);
-    }
-
-    LoopbackServer mServer;
     LocalTime mNow = Calendar::Parse("2027-01-05T23:59:00");
 };
 
@@ -200,16 +209,36 @@ TEST_F(PromotionTest, TheVideoLoopsUprightAndABrokenOneLeavesItsAreaEmpty) {
     Ref<Node> screen = Show()->node().DirectChild("VideoPlayer");
     const auto colorAt = [&](float height) { return screen->Get<RawImage>().texture()->Sample({0.5f, height}); };
     for (const Color& color : {Color(1, 0, 0, 1), Color(0, 0, 1, 1), Color(1, 0, 0, 1)})
-        ASSERT_TRUE(Eventually([&] { return glm::distance(colorAt(0.2f), color) < 0.1f; }));
+        ASSERT_TRUE(Eventually(*this, [&] { return glm::distance(colorAt(0.2f), color) < 0.1f; }));
     EXPECT_THAT(colorAt(0.9f), IsNear(Color(0, 1, 0, 1), 0.1f));
 
     manager().Hide();
     Step(5);
     Files::Replace(CachedVideo(), clip.substr(0, clip.size() / 2));
     screen = Show()->node().DirectChild("VideoPlayer");
-    EXPECT_TRUE(Eventually([&] { return !screen->Get<VideoPlayer>().playing(); }));
+    EXPECT_TRUE(Eventually(*this, [&] { return !screen->Get<VideoPlayer>().playing(); }));
     EXPECT_EQ(colorAt(0.2f).a, 0);
     EXPECT_THAT(mLog.Take(Log::Level::warning), Contains(HasSubstr("cannot play")));
+}
+
+class HomePromotionTest : public PlaythroughTest, public PromotionService {};
+
+TEST_F(HomePromotionTest, TheHomePagePlaysTheCardAndATapDoesNotStartTheRace) {
+    Answer("appLaunch", R"({"code": 0, "data": ["Moregame_home"]})");
+    Answer("adList", Card().dump());
+    mServer.Serve("/clip", {MakeClip()});
+    mOptions.server = mServer.address();
+    mOptions.values["gamePlayTimes"] = 1;
+    Launch();
+    const Texture& film = *game().Find("VideoPlayer").Get<RawImage>().texture();
+    ASSERT_TRUE(Eventually(game(), [&] { return film.Sample({0.5f, 0.5f}).b > 0.9f; }));
+    game().Shot("home-promotion.png");
+    ExpectTextsToFit();
+
+    Tap("MoreGame");
+    game().Wait(1);
+    EXPECT_THAT(mServer.TakeRequests(), Contains(Field(&LoopbackServer::Request::target, kApi + "click")));
+    EXPECT_TRUE(game().IsVisible("MoreGame"));
 }
 
 }  // namespace
