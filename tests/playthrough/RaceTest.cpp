@@ -21,8 +21,12 @@ namespace {
 
 using enum RaceOutcome::State;
 
-Json Bus(double z) { return MapElementAt("Vehicle/bus", 0, z); }
-Json Finish(double z) { return MapElementAt("Terminal/finish", 0, z); }
+Json At(std::string_view path, double x, double z) {
+    return {{"path", fmt::format("Entities/MapElement/{}", path)}, {"px", x}, {"py", 0.9}, {"pz", z}, {"ry", 0}};
+}
+
+Json Bus(double z) { return At("Vehicle/bus", 0, z); }
+Json Finish(double z) { return At("Terminal/finish", 0, z); }
 
 /// A level made for one test, which takes the place of the first, so that balancing the real ones breaks nothing here.
 struct Stage {
@@ -45,7 +49,9 @@ protected:
     }
 
     void Start(const Stage& stage) {
-        mAssets.PutLevel("Levels/stage", stage.elements);
+        Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
+        level["MapElements"] = stage.elements;
+        mAssets.Put("Levels/stage.json", level.dump());
         mAssets.PutRow("LevelTemplate", fmt::format("coast_01,{},empty,5,,{},,Levels/stage,{},{}", stage.type,
                                                     stage.urgentTask, stage.rivals, stage.boss));
         Launch();
@@ -126,7 +132,7 @@ TEST_F(RaceTest, TheFrameRateHardlyChangesALoneRidersTime) {
     std::vector<float> times;
     for (const int rate : {30, 60, 144}) {
         mOptions.framesPerSecond = rate;
-        Start({{MapElementAt("Accelerator/boost", 0, 100), MapElementAt("Accelerator/ramp", 0, 300), Finish(600)}});
+        Start({{At("Accelerator/boost", 0, 100), At("Accelerator/ramp", 0, 300), Finish(600)}});
         times.push_back(Race(game(), 60, RidingStyle::still).seconds);
     }
     EXPECT_LT(std::ranges::max(times) / std::ranges::min(times), 1.05f);
@@ -215,8 +221,8 @@ TEST_F(RaceTest, WhoeverWrecksThePlayerIsOwedARevengeInTheNextRace) {
 }
 
 TEST_F(RaceTest, BulletTimeEndsCleanlyAfterAHitAMissAndNoShot) {
-    Start({{MapElementAt("Accelerator/rocket_ramp", 0, 100), MapElementAt("Accelerator/rocket_ramp", 0, 400),
-            MapElementAt("Accelerator/rocket_ramp", 0, 700)}});
+    Start({{At("Accelerator/rocket_ramp", 0, 100), At("Accelerator/rocket_ramp", 0, 400),
+            At("Accelerator/rocket_ramp", 0, 700)}});
     const int gemsAfterTheHit = GameManager::gem() + GameManager::config().BulletTime_GemReward;
     for (const bool onTarget : {true, false}) {
         ASSERT_TRUE(RideUntil([&] { return scene().treasureInSight() && Clock::scale() < 0.9f; }));
@@ -239,7 +245,7 @@ TEST_F(RaceTest, BulletTimeEndsCleanlyAfterAHitAMissAndNoShot) {
 TEST_F(RaceTest, AWreckInMidAirEndsBulletTimeButNotItsOwnSlowMotion) {
     for (const bool whileAiming : {false, true}) {
         mOptions.values["__firstContinue"] = 1;
-        Start({{MapElementAt("Accelerator/rocket_ramp", 0, 100), Finish(600)}});
+        Start({{At("Accelerator/rocket_ramp", 0, 100), Finish(600)}});
         ASSERT_TRUE(
             RideUntil([&] { return whileAiming ? !!scene().treasureInSight() : !!NodePaths::Find("gunsight"); }));
         scene().host()->BeAttacked(scene().host()->HP);
@@ -253,7 +259,7 @@ TEST_F(RaceTest, AWreckInMidAirEndsBulletTimeButNotItsOwnSlowMotion) {
 }
 
 TEST_F(RaceTest, ABonusLevelPaysItsGemsPlainOrMultipliedAndAnUrgentTaskOnlyWhenDone) {
-    Stage stage{.elements = {MapElementAt("Treasure/gem", 0, 80), MapElementAt("Treasure/gem", 4, 90), Finish(150)},
+    Stage stage{.elements = {At("Treasure/gem", 0, 80), At("Treasure/gem", 4, 90), Finish(150)},
                 .type = "bonus",
                 .urgentTask = "twoGems"};
     Start(stage);

@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
@@ -47,16 +46,6 @@ void StagedAssets::PutRow(const std::string& table, std::string_view row) {
         if (Split(line, kCellEnd).front() != cells.front()) text.append(kRowEnd).append(line);
     }
     Put(table + ".txt", text);
-}
-
-void StagedAssets::PutLevel(std::string_view path, const std::vector<Json>& elements) {
-    Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
-    level["MapElements"] = elements;
-    Put(fmt::format("{}.json", path), level.dump());
-}
-
-Json MapElementAt(std::string_view path, double x, double z) {
-    return {{"path", fmt::format("Entities/MapElement/{}", path)}, {"px", x}, {"py", 0.9}, {"pz", z}, {"ry", 0}};
 }
 
 }  // namespace rumble
