@@ -97,8 +97,6 @@ void GarageScene::OnClickPlay() {
 }
 
 void GarageScene::OnGemBuyFailed() {
-    // The tutorial's finger lifts its button above the offer's backdrop, where it can be pressed again.
-    if (!ccPopupLayer->children().empty()) return;
     ccBottomPage_Group->setOpacity(0);
     GemGetPanel::Create(*ccPopupLayer, WhileAlive([this] { ccBottomPage_Group->setOpacity(1); }));
 }

@@ -1,6 +1,7 @@
 #include "garage/WeaponScene.h"
 
 #include "data/shop/ShopManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/sound/SampleSound2D.h"
@@ -20,6 +21,15 @@ constexpr float kGrowSeconds = 0.3f;
 constexpr float kSpinSeconds = 3;
 
 PerRun<ShopDataWeapon*> sSelected;
+
+/// Weapons differ in length and have their origin at the grip. On display each is centred and one unit across.
+void FitToDisplay(Node& model) {
+    Bounds bounds;
+    for (const Vec3& point : model.FindBelow<MeshRenderer>()->MeshPoints()) bounds.Enclose(point);
+    const float scale = 1 / glm::length(bounds.size());
+    model.setLocalScale(Vec3(scale));
+    model.setLocalPosition(-bounds.center() * scale);
+}
 
 void GrowAndSpin(Node& model) {
     model.setLocalScale(kZero);
@@ -56,10 +66,10 @@ Node& WeaponScene::CreatePreview() {
     const WeaponTemplate& weapon = *ShopManager::Instance().weapons().at(selectIndex())->templateRow();
     if (weapon.sound) SampleSound2D::PlayEffect(weapon.sound->key);
     const bool swung = weapon.type == WeaponType::stick;
-    Node& model = VeskUtils::Instantiate(weapon.prefabPath.empty() ? kBareHandsModel : weapon.prefabPath,
-                                         swung ? &*ccWeaponRoot : &*ccGunRoot);
-    swung ? GrowAndSpin(model) : GameManager::PlayFlash(model);
-    return model;
+    Node& preview = Node::Create("preview", swung ? &*ccWeaponRoot : &*ccGunRoot);
+    FitToDisplay(VeskUtils::Instantiate(weapon.prefabPath.empty() ? kBareHandsModel : weapon.prefabPath, &preview));
+    swung ? GrowAndSpin(preview) : GameManager::PlayFlash(preview);
+    return preview;
 }
 
 void WeaponScene::OnDragScreen(const PointerEvent& event) {

@@ -45,9 +45,9 @@ IVec2 Camera::pixelSize() const { return mTarget ? mTarget->size() : Screen::siz
 Viewpoint Camera::viewpoint() const { return {node().position(), node().right(), node().up(), node().forward()}; }
 
 Vec2 Camera::HalfViewAt(float depth) const {
-    const float height =
-        mProjection == Projection::orthographic ? mOrthographicSize : depth * std::tan(glm::radians(mFieldOfView) / 2);
-    return Vec2(pixelSize()) * height / static_cast<float>(pixelSize().y);
+    const Vec2 shape = Vec2(pixelSize()) / static_cast<float>(pixelSize().y);
+    if (mProjection == Projection::orthographic) return shape * mOrthographicSize;
+    return shape * depth * std::tan(glm::radians(mFieldOfView) / 2) * std::max(1.0f, mNarrowest / shape.x);
 }
 
 Mat4 Camera::viewProjection() const {
@@ -58,8 +58,8 @@ Mat4 Camera::viewProjection() const {
         return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, mFar.value_or(kOrthographicReach)) * view;
     }
     const float far = mFar.value_or(mClear == Clear::sky ? kFarInFogMetres : kFarWithoutFogMetres);
-    const Vec2 size = pixelSize();
-    return glm::perspectiveLH_NO(glm::radians(mFieldOfView), size.x / size.y, mNear.value_or(kNearMetres), far) * view;
+    const Vec2 slope = HalfViewAt(1);
+    return glm::perspectiveLH_NO(2 * std::atan(slope.y), slope.x / slope.y, mNear.value_or(kNearMetres), far) * view;
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& point) const {
@@ -80,6 +80,7 @@ void Camera::Read(Fields& fields) {
     fields("main", mMain);
     fields("projection", mProjection);
     fields("fieldOfView", mFieldOfView);
+    fields("narrowest", mNarrowest);
     fields("orthographicSize", mOrthographicSize);
     fields("near", mNear);
     fields("far", mFar);

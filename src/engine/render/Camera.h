@@ -52,6 +52,7 @@ public:
 
     /// "main", "projection", "fieldOfView", "orthographicSize", "near", "far", "layers", "hiddenLayers", "order",
     /// "clear", "background". By default an orthographic camera clips next to nothing by depth, even behind it.
+    /// "narrowest" is a width over a height: on a narrower screen a perspective grows taller and keeps its sides.
     void Read(Fields& fields) override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -62,6 +63,7 @@ private:
 
     Projection mProjection = Projection::perspective;
     float mFieldOfView = 60;
+    float mNarrowest = 0;
     float mOrthographicSize = 5;
     std::optional<float> mNear;
     std::optional<float> mFar;
