@@ -1,0 +1,365 @@
+#include "app/game_scene/GameScene.h"
+#include "data/GameManager.h"
+#include "data/shop/ShopManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "playtest/Autopilot.h"
+#include "playtest/ScriptedBridge.h"
+#include "playtest/StagedAssets.h"
+#include "race/rider/MotorcycleHost.h"
+#include "race/rider/Player.h"
+#include "support/PlaythroughTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace rumble {
+namespace {
+
+using enum ScriptedBridge::Adverts;
+
+ShopManager& Shop() { return ShopManager::Instance(); }
+ShopDataWeapon& Weapon(const std::string& key) { return *Shop().weaponDic().at(key); }
+ShopDataMotorcycle& Motor(const std::string& key) { return *Shop().motorcycleDic().at(key); }
+
+class GarageTest : public PlaythroughTest {
+protected:
+    GarageTest() { mOptions.channel = "android_googleplay"; }
+
+    /// Starts the game and clears the home page of the daily tasks that greet the player.
+    void ComeHome(int levelsCleared) {
+        mOptions.values["gamePlayTimes"] = levelsCleared;
+        Launch();
+        Tap("TaskPanel/close");
+    }
+
+    void TapToLeave(std::string_view button) {
+        Tap(button);
+        AwaitScene();
+    }
+
+    void BrowseTo(const ShopData& item) {
+        while (game().IsVisible("leftArrow")) Tap("leftArrow");
+        for (int step = 0; step < item.index(); ++step) Tap("rightArrow");
+        game().Step();
+        ASSERT_TRUE(Shows(item));
+    }
+
+    bool Shows(const ShopData& item) { return game().TextOf("SafeArea/name") == item.name(); }
+    bool IsHome() { return game().IsVisible("HomePage/weaponBtn"); }
+    MotorcycleHost& host() { return *game().Find("GameScene").Get<GameScene>().host(); }
+
+    void Swipe(float canvasUnits) {
+        const Vec2 from{canvasUnits > 0 ? 0.05f : 0.95f, 0.65f};
+        Drag(from, from + Vec2(canvasUnits / 768, 0));
+        game().Wait(0.5);
+    }
+
+    /// Leaves time for the advert that the button may play.
+    void TapAndWait(std::string_view button) {
+        Tap(button);
+        game().Wait(0.5);
+    }
+};
+
+/// What differs between the two garages.
+struct Garage {
+    std::string scene;
+    std::string homeButton;
+    std::string stage;
+    float stepUnits;
+    std::vector<ShopData*> (*items)();
+};
+
+const Garage kGarages[] = {
+    {"WeaponScene", "weaponBtn", "preview", 128,
+     [] { return std::vector<ShopData*>(Shop().weapons().begin(), Shop().weapons().end()); }},
+    {"MotorcycleScene", "motorBtn", "MotorRoot", 217,
+     [] { return std::vector<ShopData*>(Shop().motorcycles().begin(), Shop().motorcycles().end()); }},
+};
+
+class EachGarageTest : public GarageTest, public testing::WithParamInterface<Garage> {
+protected:
+    void Enter(int levelsCleared) {
+        ComeHome(levelsCleared);
+        TapToLeave(GetParam().homeButton);
+    }
+
+    void ExpectItemInFullView() {
+        const float tagsBottom = Canvas::ScreenArea(game().Find("ShopTagBox")).min.y;
+        Bounds shown;
+        for (const MeshRenderer* part : game().Find(GetParam().stage).AllBelow<MeshRenderer>()) {
+            for (const Vec3& point : part->MeshPoints())
+                shown.Enclose(Camera::main()->WorldToScreen(part->node().PointToWorld(point)));
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_GT(shown.min.x, 0);
+        EXPECT_LT(shown.max.x, mOptions.size.x);
+        EXPECT_LT(shown.max.y, tagsBottom);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachGarageTest, testing::ValuesIn(kGarages),
+                         [](const auto& test) { return test.param.scene; });
+
+TEST_P(EachGarageTest, ASwipeStepsOnceToEitherEndAndLeavingChoosesNothing) {
+    mOptions.values["gem"] = 0;
+    Enter(8);
+    const std::vector<ShopData*> items = GetParam().items();
+    Swipe(600);
+    Swipe(10 - GetParam().stepUnits);
+    EXPECT_TRUE(Shows(*items.front()));
+    EXPECT_FALSE(game().IsVisible("leftArrow"));
+    EXPECT_EQ(game().Find(GetParam().stage).localPosition(), kZero);
+
+    for (size_t index = 1; index <= items.size(); ++index) {
+        Swipe(-600);
+        EXPECT_TRUE(Shows(*items[std::min(index, items.size() - 1)])) << index;
+    }
+    EXPECT_FALSE(game().IsVisible("rightArrow"));
+    Swipe(GetParam().stepUnits + 10);
+    EXPECT_TRUE(Shows(*items[items.size() - 2]));
+
+    TapToLeave("goback");
+    TapToLeave(GetParam().homeButton);
+    EXPECT_TRUE(Shows(*items.front()));
+    game().Back();
+    AwaitScene();
+    EXPECT_TRUE(IsHome());
+}
+
+TEST_P(EachGarageTest, LockedItemsSayWhyAndCannotBeBought) {
+    mOptions.values["gem"] = 9999;
+    Enter(8);
+    const std::vector<ShopData*> items = GetParam().items();
+    BrowseTo(**std::ranges::find_if(items, &ShopData::activityGet));
+    EXPECT_TRUE(game().IsVisible("activityDescription"));
+    EXPECT_FALSE(game().IsVisible("GemBuy"));
+
+    const ShopData& later = **std::ranges::find_if_not(items, &ShopData::unlock);
+    BrowseTo(later);
+    EXPECT_EQ(game().TextOf("unlockDescription"), GameManager::GetText("@7027", later.unlockLevel() + 1));
+    EXPECT_FALSE(game().IsVisible("GemBuy"));
+    TapToLeave("Unlock");
+    EXPECT_TRUE(IsHome());
+}
+
+TEST_P(EachGarageTest, UpgradesByCoinsThenByAdvertsUpToTheTop) {
+    mOptions.values["gem"] = 0;
+    Enter(8);
+    const ShopData& item = *GetParam().items().front();
+    GameManager::setCoin(item.upgradeCoinCost());
+    Tap("rightArrow");
+    BrowseTo(item);
+    TapAndWait("CoinUpgrade");
+    EXPECT_EQ(GameManager::coin(), 0);
+    EXPECT_TRUE(game().IsVisible("levelup"));
+
+    game().bridge().setAdverts(none);
+    TapAndWait("AdsUpgrade");
+    EXPECT_EQ(item.level(), 2);
+
+    game().bridge().setAdverts(automatic);
+    for (int level = 2; level < item.maxLevel(); ++level) TapAndWait("AdsUpgrade");
+    EXPECT_EQ(game().TextOf("SafeArea/name"), item.nameMax());
+    EXPECT_FALSE(game().IsVisible("AdsUpgrade") || game().IsVisible("CoinUpgrade"));
+}
+
+TEST_P(EachGarageTest, EveryItemAndTextFitsTheNarrowestAndTheWidestScreen) {
+    // The store channel would rule out one kind of Chinese.
+    mOptions.channel.clear();
+    mOptions.scene = GetParam().scene;
+    mOptions.values["gamePlayTimes"] = 24;
+    using enum Language;
+    for (bool narrow = true; Language language : {English, German, French, Portuguese, Russian, Japanese, Korean,
+                                                  ChineseSimplified, ChineseTraditional}) {
+        mOptions.language = language;
+        mOptions.size = {std::exchange(narrow, !narrow) ? 411 : 720, 960};
+        Launch();
+        for (const ShopData* item : GetParam().items()) {
+            SCOPED_TRACE(item->name());
+            if (item->index() > 0) game().Tap("rightArrow");
+            game().Wait(0.7);
+            ExpectTextsToFit();
+            ExpectItemInFullView();
+        }
+    }
+}
+
+TEST_F(GarageTest, TheFingersLeadToAFirstWeaponThatIsRacedWithAndKept) {
+    ComeHome(5);
+    GameManager::setGem(Weapon("bat").getGemPrice());
+    TapToLeave("weaponBtn");
+    EXPECT_TRUE(Shows(Weapon("bat")));
+    EXPECT_TRUE(game().IsVisible("GemBuy/hand"));
+    TapAndWait("GemBuy");
+    EXPECT_EQ(GameManager::gem(), 0);
+    EXPECT_TRUE(game().IsVisible("Play/hand"));
+    TapAndWait("AdsUpgrade");
+    TapToLeave("Play");
+    EXPECT_EQ(host().player()->weaponAttribute()->key, "bat:2");
+
+    ComeHome(5);
+    EXPECT_EQ(host().player()->weaponAttribute()->key, "bat:2");
+    TapToLeave("weaponBtn");
+    EXPECT_FALSE(game().IsVisible("Play/hand"));
+    EXPECT_FALSE(GameManager::guideFirstBuy());
+
+    BrowseTo(Weapon("fist"));
+    TapToLeave("Play");
+    EXPECT_TRUE(host().player()->bareHanded());
+}
+
+TEST_F(GarageTest, OneGemShortLeadsToTheFreeGemsAndBack) {
+    ComeHome(5);
+    const ShopData& scooter = Motor("scooter");
+    GameManager::setGem(scooter.getGemPrice() - 1);
+    TapToLeave("motorBtn");
+    BrowseTo(scooter);
+    EXPECT_FALSE(game().IsVisible("GemBuy/hand"));
+    const Area button = Canvas::ScreenArea(game().Find("GemBuy"));
+    Tap("GemBuy");
+    TapAndWait("GemGetPanel/get");
+
+    // The hidden button is out of reach while the offer is open.
+    game().Press((button.min + button.max) / 2.0f / Vec2(mOptions.size));
+    game().Release();
+    EXPECT_FALSE(scooter.getted());
+
+    Tap("GemGetPanel/close");
+    Tap("GemBuy");
+    EXPECT_EQ(GameManager::gem(), GameManager::getfreeGemRewardCount() - 1);
+    TapToLeave("goback");
+    EXPECT_EQ(host().attribute().key, "scooter:1");
+}
+
+TEST_F(GarageTest, AdvertsCountTowardsEveryItemOfTheirKind) {
+    ComeHome(15);
+    TapToLeave("motorBtn");
+    const ShopData& chopper = Motor("chopper");
+    BrowseTo(chopper);
+    game().bridge().setAdverts(none);
+    TapAndWait("AdsBuy");
+    game().bridge().setAdverts(automatic);
+    for (int watched = 0; watched < chopper.getAdsTimes(); ++watched) {
+        EXPECT_EQ(game().TextOf("adsTimes"), fmt::format("{}/{}", watched, chopper.getAdsTimes()));
+        EXPECT_EQ(Motor("scooter").getted(), watched >= Motor("scooter").getAdsTimes());
+        TapAndWait("AdsBuy");
+    }
+    EXPECT_EQ(&Shop().selectedMotorcycle(), &chopper);
+    EXPECT_FALSE(Weapon("pan").getted());
+}
+
+TEST_F(GarageTest, ALateAdvertUpgradesTheItemThatItWasWatchedFor) {
+    mOptions.values["gem"] = 0;
+    ComeHome(5);
+    TapToLeave("weaponBtn");
+    game().bridge().setAdverts(manual);
+    Tap("AdsUpgrade");
+    Tap("rightArrow");
+    for (const char* step : {"Show", "Complete", "Hide"})
+        ScriptedBridge::Message(fmt::format("callback_did{}AdWithTag", step));
+    game().Wait(0.5);
+    EXPECT_EQ(Weapon("fist").level(), 2);
+    EXPECT_EQ(Weapon("bat").level(), 1);
+}
+
+TEST_F(GarageTest, TheHomePageUpgradesToTheTopAndThenRecommends) {
+    ComeHome(5);
+    const ShopData& fist = Weapon("fist");
+    GameManager::setCoin(fist.upgradeCoinCost());
+    GameManager::setGem(Weapon("bat").getGemPrice() - 1);
+    game().Until("GameAttributePanel/weapon/hand");
+    TapAndWait("GameAttributePanel/weapon");
+    EXPECT_EQ(GameManager::coin(), 0);
+    EXPECT_FALSE(game().IsVisible("GameAttributePanel/hand"));
+    for (int level = 2; level < fist.maxLevel(); ++level) TapAndWait("GameAttributePanel/weapon");
+    EXPECT_EQ(host().player()->weaponAttribute(), Weapon("fist").maxAttribute().get());
+
+    Tap("GameAttributePanel/weapon");
+    Tap("ItemChangePanel/close");
+    EXPECT_TRUE(host().player()->bareHanded());
+    Tap("GameAttributePanel/weapon");
+    Tap("ItemChangePanel/GemBuy");
+    TapAndWait("GemGetPanel/get");
+    TapAndWait("GemGetPanel/close");
+    ExpectTextsToFit();
+    TapAndWait("ItemChangePanel/GemBuy");
+    EXPECT_EQ(host().player()->weaponAttribute()->key, "bat:1");
+    EXPECT_TRUE(IsHome());
+}
+
+TEST_F(GarageTest, ARecommendedMotorcycleIsWonByAdvertsUntilNothingIsLeftToRecommend) {
+    mOptions.values = {{"motorscramblerlevel", 99}, {"motorscooterlevel", 99}};
+    ComeHome(5);
+    Tap("GameAttributePanel/motor");
+    for (int watched = 0; watched < Motor("scooter").getAdsTimes(); ++watched) TapAndWait("ItemChangePanel/AdsBuy");
+    EXPECT_EQ(host().templateRow().key, "scooter");
+    TapAndWait("GameAttributePanel/motor");
+    EXPECT_EQ(game().TextOf("tips/Text"), GameManager::GetText("@2021"));
+}
+
+/// The sixth level offers a trial, and is a short empty road.
+class TrialTest : public GarageTest {
+protected:
+    void ComeToTheOffer(std::string_view kind) {
+        Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
+        level["MapElements"] = Json::array(
+            {{{"path", "Entities/MapElement/Terminal/finish"}, {"px", 0.0}, {"py", 0.9}, {"pz", 100.0}, {"ry", 0}}});
+        mAssets.Put("Levels/stage.json", level.dump());
+        mAssets.PutRow("LevelTemplate", fmt::format("coast_06,normal,{},5,,,,Levels/stage,,", kind));
+        mOptions.assets = mAssets.path();
+        mOptions.values["gem"] = 0;
+        ComeHome(5);
+        // A run's first home page offers no trial.
+        TapToLeave("weaponBtn");
+        TapToLeave("goback");
+        game().Wait(1.2);
+        ExpectTextsToFit();
+    }
+
+    void WinAndTakeTheResult() {
+        ASSERT_EQ(Race(game(), 60, RidingStyle::still).state, RaceOutcome::State::won);
+        game().WaitFor([&] { return game().IsVisible("GameSceneResultPanel") || game().IsVisible("TaskPanel"); }, 15);
+        if (game().IsVisible("TaskPanel")) Tap("TaskPanel/close");
+        Tap("GameSceneResultPanel/nothanks");
+        game().Until("TrialPanel/get");
+    }
+
+private:
+    StagedAssets mAssets;
+};
+
+TEST_F(TrialTest, AFreeTrialIsRacedAtTheTopLevelAndLeadsToTheGarage) {
+    ComeToTheOffer("weapon");
+    EXPECT_FALSE(game().IsVisible("TrialPanel/close"));
+    EXPECT_TRUE(game().IsVisible("TrialPanel/trial/hand"));
+    Tap("TrialPanel/trial");
+    TapAndWait("GameAttributePanel/weapon");
+    EXPECT_EQ(Weapon("bat").level(), 1);
+    EXPECT_EQ(host().player()->weaponAttribute(), Weapon("bat").maxAttribute().get());
+
+    WinAndTakeTheResult();
+    EXPECT_TRUE(game().IsVisible("TrialPanel/get/hand"));
+    TapToLeave("TrialPanel/get");
+    EXPECT_TRUE(Shows(Weapon("bat")));
+    EXPECT_FALSE(Weapon("bat").getted() || GameManager::guideFirstTrialGet());
+}
+
+TEST_F(TrialTest, AnAdvertTrialNeedsItsAdvertAndMayBeLeftAtThat) {
+    mOptions.values["guideFirstTrialGet"] = 1;
+    ComeToTheOffer("motor");
+    game().bridge().setAdverts(none);
+    TapAndWait("TrialPanel/trialAds");
+    game().bridge().setAdverts(automatic);
+    TapAndWait("TrialPanel/trialAds");
+    EXPECT_EQ(&host().attribute(), Motor("scooter").maxAttribute().get());
+
+    WinAndTakeTheResult();
+    EXPECT_FALSE(game().IsVisible("TrialPanel/hand"));
+    TapToLeave("TrialPanel/close");
+    EXPECT_EQ(host().templateRow().key, "scrambler");
+}
+
+}  // namespace
+}  // namespace rumble
