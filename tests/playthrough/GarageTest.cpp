@@ -166,14 +166,14 @@ TEST_P(EachGarageTest, UpgradesByCoinsThenByAdvertsUpToTheTop) {
 }
 
 TEST_P(EachGarageTest, EveryItemAndTextFitsTheNarrowestAndTheWidestScreen) {
-    // The store channel would rule out one kind of Chinese.
-    mOptions.channel.clear();
     mOptions.scene = GetParam().scene;
     mOptions.values["gamePlayTimes"] = 24;
     using enum Language;
     for (bool narrow = true; Language language : {English, German, French, Portuguese, Russian, Japanese, Korean,
                                                   ChineseSimplified, ChineseTraditional}) {
         mOptions.language = language;
+        // Only China's stores get the simplified texts.
+        mOptions.channel = language == ChineseSimplified ? "android_oppo" : "android_googleplay";
         mOptions.size = {std::exchange(narrow, !narrow) ? 411 : 720, 960};
         Launch();
         for (const ShopData* item : GetParam().items()) {
