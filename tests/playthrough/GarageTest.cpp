@@ -1,41 +1,23 @@
-#include "app/game_scene/GameScene.h"
-#include "data/GameManager.h"
-#include "data/shop/ShopManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "playtest/Autopilot.h"
 #include "playtest/ScriptedBridge.h"
-#include "playtest/StagedAssets.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "support/PlaythroughTest.h"
-
-#include <nlohmann/json.hpp>
+#include "support/PlayerTest.h"
 
 namespace rumble {
 namespace {
 
 using enum ScriptedBridge::Adverts;
 
-ShopManager& Shop() { return ShopManager::Instance(); }
-ShopDataWeapon& Weapon(const std::string& key) { return *Shop().weaponDic().at(key); }
-ShopDataMotorcycle& Motor(const std::string& key) { return *Shop().motorcycleDic().at(key); }
-
-class GarageTest : public PlaythroughTest {
+class GarageTest : public PlayerTest {
 protected:
-    GarageTest() { mOptions.channel = "android_googleplay"; }
-
     /// Starts the game and clears the home page of the daily tasks that greet the player.
     void ComeHome(int levelsCleared) {
         mOptions.values["gamePlayTimes"] = levelsCleared;
         Launch();
         Tap("TaskPanel/close");
-    }
-
-    void TapToLeave(std::string_view button) {
-        Tap(button);
-        AwaitScene();
     }
 
     void BrowseTo(const ShopData& item) {
@@ -47,7 +29,7 @@ protected:
 
     bool Shows(const ShopData& item) { return game().TextOf("SafeArea/name") == item.name(); }
     bool IsHome() { return game().IsVisible("HomePage/weaponBtn"); }
-    MotorcycleHost& host() { return *game().Find("GameScene").Get<GameScene>().host(); }
+    MotorcycleHost& host() { return *scene().host(); }
 
     void Swipe(float canvasUnits) {
         const Vec2 from{canvasUnits > 0 ? 0.05f : 0.95f, 0.65f};
@@ -73,16 +55,16 @@ struct Garage {
 
 const Garage kGarages[] = {
     {"WeaponScene", "weaponBtn", "preview", 128,
-     [] { return std::vector<ShopData*>(Shop().weapons().begin(), Shop().weapons().end()); }},
+     [] { return std::vector<ShopData*>(shop().weapons().begin(), shop().weapons().end()); }},
     {"MotorcycleScene", "motorBtn", "MotorRoot", 217,
-     [] { return std::vector<ShopData*>(Shop().motorcycles().begin(), Shop().motorcycles().end()); }},
+     [] { return std::vector<ShopData*>(shop().motorcycles().begin(), shop().motorcycles().end()); }},
 };
 
 class EachGarageTest : public GarageTest, public testing::WithParamInterface<Garage> {
 protected:
-    void Enter(int levelsCleared) {
+    void Visit(int levelsCleared) {
         ComeHome(levelsCleared);
-        TapToLeave(GetParam().homeButton);
+        Enter(GetParam().homeButton);
     }
 
     void ExpectItemInFullView() {
@@ -104,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(, EachGarageTest, testing::ValuesIn(kGarages),
 
 TEST_P(EachGarageTest, ASwipeStepsOnceToEitherEndAndLeavingChoosesNothing) {
     mOptions.values["gem"] = 0;
-    Enter(8);
+    Visit(8);
     const std::vector<ShopData*> items = GetParam().items();
     Swipe(600);
     Swipe(10 - GetParam().stepUnits);
@@ -120,8 +102,8 @@ TEST_P(EachGarageTest, ASwipeStepsOnceToEitherEndAndLeavingChoosesNothing) {
     Swipe(GetParam().stepUnits + 10);
     EXPECT_TRUE(Shows(*items[items.size() - 2]));
 
-    TapToLeave("goback");
-    TapToLeave(GetParam().homeButton);
+    Enter("goback");
+    Enter(GetParam().homeButton);
     EXPECT_TRUE(Shows(*items.front()));
     game().Back();
     AwaitScene();
@@ -130,7 +112,7 @@ TEST_P(EachGarageTest, ASwipeStepsOnceToEitherEndAndLeavingChoosesNothing) {
 
 TEST_P(EachGarageTest, LockedItemsSayWhyAndCannotBeBought) {
     mOptions.values["gem"] = 9999;
-    Enter(8);
+    Visit(8);
     const std::vector<ShopData*> items = GetParam().items();
     BrowseTo(**std::ranges::find_if(items, &ShopData::activityGet));
     EXPECT_TRUE(game().IsVisible("activityDescription"));
@@ -140,13 +122,13 @@ TEST_P(EachGarageTest, LockedItemsSayWhyAndCannotBeBought) {
     BrowseTo(later);
     EXPECT_EQ(game().TextOf("unlockDescription"), GameManager::GetText("@7027", later.unlockLevel() + 1));
     EXPECT_FALSE(game().IsVisible("GemBuy"));
-    TapToLeave("Unlock");
+    Enter("Unlock");
     EXPECT_TRUE(IsHome());
 }
 
 TEST_P(EachGarageTest, UpgradesByCoinsThenByAdvertsUpToTheTop) {
     mOptions.values["gem"] = 0;
-    Enter(8);
+    Visit(8);
     const ShopData& item = *GetParam().items().front();
     GameManager::setCoin(item.upgradeCoinCost());
     Tap("rightArrow");
@@ -188,33 +170,33 @@ TEST_P(EachGarageTest, EveryItemAndTextFitsTheNarrowestAndTheWidestScreen) {
 
 TEST_F(GarageTest, TheFingersLeadToAFirstWeaponThatIsRacedWithAndKept) {
     ComeHome(5);
-    GameManager::setGem(Weapon("bat").getGemPrice());
-    TapToLeave("weaponBtn");
-    EXPECT_TRUE(Shows(Weapon("bat")));
+    GameManager::setGem(weapon("bat").getGemPrice());
+    Enter("weaponBtn");
+    EXPECT_TRUE(Shows(weapon("bat")));
     EXPECT_TRUE(game().IsVisible("GemBuy/hand"));
     TapAndWait("GemBuy");
     EXPECT_EQ(GameManager::gem(), 0);
     EXPECT_TRUE(game().IsVisible("Play/hand"));
     TapAndWait("AdsUpgrade");
-    TapToLeave("Play");
+    Enter("Play");
     EXPECT_EQ(host().player()->weaponAttribute()->key, "bat:2");
 
     ComeHome(5);
     EXPECT_EQ(host().player()->weaponAttribute()->key, "bat:2");
-    TapToLeave("weaponBtn");
+    Enter("weaponBtn");
     EXPECT_FALSE(game().IsVisible("Play/hand"));
     EXPECT_FALSE(GameManager::guideFirstBuy());
 
-    BrowseTo(Weapon("fist"));
-    TapToLeave("Play");
+    BrowseTo(weapon("fist"));
+    Enter("Play");
     EXPECT_TRUE(host().player()->bareHanded());
 }
 
 TEST_F(GarageTest, OneGemShortLeadsToTheFreeGemsAndBack) {
     ComeHome(5);
-    const ShopData& scooter = Motor("scooter");
+    const ShopData& scooter = motor("scooter");
     GameManager::setGem(scooter.getGemPrice() - 1);
-    TapToLeave("motorBtn");
+    Enter("motorBtn");
     BrowseTo(scooter);
     EXPECT_FALSE(game().IsVisible("GemBuy/hand"));
     const Area button = Canvas::ScreenArea(game().Find("GemBuy"));
@@ -229,52 +211,52 @@ TEST_F(GarageTest, OneGemShortLeadsToTheFreeGemsAndBack) {
     Tap("GemGetPanel/close");
     Tap("GemBuy");
     EXPECT_EQ(GameManager::gem(), GameManager::getfreeGemRewardCount() - 1);
-    TapToLeave("goback");
+    Enter("goback");
     EXPECT_EQ(host().attribute().key, "scooter:1");
 }
 
 TEST_F(GarageTest, AdvertsCountTowardsEveryItemOfTheirKind) {
     ComeHome(15);
-    TapToLeave("motorBtn");
-    const ShopData& chopper = Motor("chopper");
+    Enter("motorBtn");
+    const ShopData& chopper = motor("chopper");
     BrowseTo(chopper);
     game().bridge().setAdverts(none);
     TapAndWait("AdsBuy");
     game().bridge().setAdverts(automatic);
     for (int watched = 0; watched < chopper.getAdsTimes(); ++watched) {
         EXPECT_EQ(game().TextOf("adsTimes"), fmt::format("{}/{}", watched, chopper.getAdsTimes()));
-        EXPECT_EQ(Motor("scooter").getted(), watched >= Motor("scooter").getAdsTimes());
+        EXPECT_EQ(motor("scooter").getted(), watched >= motor("scooter").getAdsTimes());
         TapAndWait("AdsBuy");
     }
-    EXPECT_EQ(&Shop().selectedMotorcycle(), &chopper);
-    EXPECT_FALSE(Weapon("pan").getted());
+    EXPECT_EQ(&shop().selectedMotorcycle(), &chopper);
+    EXPECT_FALSE(weapon("pan").getted());
 }
 
 TEST_F(GarageTest, ALateAdvertUpgradesTheItemThatItWasWatchedFor) {
     mOptions.values["gem"] = 0;
     ComeHome(5);
-    TapToLeave("weaponBtn");
+    Enter("weaponBtn");
     game().bridge().setAdverts(manual);
     Tap("AdsUpgrade");
     Tap("rightArrow");
     for (const char* step : {"Show", "Complete", "Hide"})
         ScriptedBridge::Message(fmt::format("callback_did{}AdWithTag", step));
     game().Wait(0.5);
-    EXPECT_EQ(Weapon("fist").level(), 2);
-    EXPECT_EQ(Weapon("bat").level(), 1);
+    EXPECT_EQ(weapon("fist").level(), 2);
+    EXPECT_EQ(weapon("bat").level(), 1);
 }
 
 TEST_F(GarageTest, TheHomePageUpgradesToTheTopAndThenRecommends) {
     ComeHome(5);
-    const ShopData& fist = Weapon("fist");
+    const ShopData& fist = weapon("fist");
     GameManager::setCoin(fist.upgradeCoinCost());
-    GameManager::setGem(Weapon("bat").getGemPrice() - 1);
+    GameManager::setGem(weapon("bat").getGemPrice() - 1);
     game().Until("GameAttributePanel/weapon/hand");
     TapAndWait("GameAttributePanel/weapon");
     EXPECT_EQ(GameManager::coin(), 0);
     EXPECT_FALSE(game().IsVisible("GameAttributePanel/hand"));
     for (int level = 2; level < fist.maxLevel(); ++level) TapAndWait("GameAttributePanel/weapon");
-    EXPECT_EQ(host().player()->weaponAttribute(), Weapon("fist").maxAttribute().get());
+    EXPECT_EQ(host().player()->weaponAttribute(), weapon("fist").maxAttribute().get());
 
     Tap("GameAttributePanel/weapon");
     Tap("ItemChangePanel/close");
@@ -293,7 +275,7 @@ TEST_F(GarageTest, ARecommendedMotorcycleIsWonByAdvertsUntilNothingIsLeftToRecom
     mOptions.values = {{"motorscramblerlevel", 99}, {"motorscooterlevel", 99}};
     ComeHome(5);
     Tap("GameAttributePanel/motor");
-    for (int watched = 0; watched < Motor("scooter").getAdsTimes(); ++watched) TapAndWait("ItemChangePanel/AdsBuy");
+    for (int watched = 0; watched < motor("scooter").getAdsTimes(); ++watched) TapAndWait("ItemChangePanel/AdsBuy");
     EXPECT_EQ(host().templateRow().key, "scooter");
     TapAndWait("GameAttributePanel/motor");
     EXPECT_EQ(game().TextOf("tips/Text"), GameManager::GetText("@2021"));
@@ -303,17 +285,13 @@ TEST_F(GarageTest, ARecommendedMotorcycleIsWonByAdvertsUntilNothingIsLeftToRecom
 class TrialTest : public GarageTest {
 protected:
     void ComeToTheOffer(std::string_view kind) {
-        Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
-        level["MapElements"] = Json::array(
-            {{{"path", "Entities/MapElement/Terminal/finish"}, {"px", 0.0}, {"py", 0.9}, {"pz", 100.0}, {"ry", 0}}});
-        mAssets.Put("Levels/stage.json", level.dump());
-        mAssets.PutRow("LevelTemplate", fmt::format("coast_06,normal,{},5,,,,Levels/stage,,", kind));
-        mOptions.assets = mAssets.path();
+        Shorten("coast_06");
+        mAssets.PutRow("LevelTemplate", fmt::format("coast_06,normal,{},5,,,,Levels/coast_06,,", kind));
         mOptions.values["gem"] = 0;
         ComeHome(5);
         // A run's first home page offers no trial.
-        TapToLeave("weaponBtn");
-        TapToLeave("goback");
+        Enter("weaponBtn");
+        Enter("goback");
         game().Wait(1.2);
         ExpectTextsToFit();
     }
@@ -325,9 +303,6 @@ protected:
         Tap("GameSceneResultPanel/nothanks");
         game().Until("TrialPanel/get");
     }
-
-private:
-    StagedAssets mAssets;
 };
 
 TEST_F(TrialTest, AFreeTrialIsRacedAtTheTopLevelAndLeadsToTheGarage) {
@@ -336,14 +311,14 @@ TEST_F(TrialTest, AFreeTrialIsRacedAtTheTopLevelAndLeadsToTheGarage) {
     EXPECT_TRUE(game().IsVisible("TrialPanel/trial/hand"));
     Tap("TrialPanel/trial");
     TapAndWait("GameAttributePanel/weapon");
-    EXPECT_EQ(Weapon("bat").level(), 1);
-    EXPECT_EQ(host().player()->weaponAttribute(), Weapon("bat").maxAttribute().get());
+    EXPECT_EQ(weapon("bat").level(), 1);
+    EXPECT_EQ(host().player()->weaponAttribute(), weapon("bat").maxAttribute().get());
 
     WinAndTakeTheResult();
     EXPECT_TRUE(game().IsVisible("TrialPanel/get/hand"));
-    TapToLeave("TrialPanel/get");
-    EXPECT_TRUE(Shows(Weapon("bat")));
-    EXPECT_FALSE(Weapon("bat").getted() || GameManager::guideFirstTrialGet());
+    Enter("TrialPanel/get");
+    EXPECT_TRUE(Shows(weapon("bat")));
+    EXPECT_FALSE(weapon("bat").getted() || GameManager::guideFirstTrialGet());
 }
 
 TEST_F(TrialTest, AnAdvertTrialNeedsItsAdvertAndMayBeLeftAtThat) {
@@ -353,11 +328,11 @@ TEST_F(TrialTest, AnAdvertTrialNeedsItsAdvertAndMayBeLeftAtThat) {
     TapAndWait("TrialPanel/trialAds");
     game().bridge().setAdverts(automatic);
     TapAndWait("TrialPanel/trialAds");
-    EXPECT_EQ(&host().attribute(), Motor("scooter").maxAttribute().get());
+    EXPECT_EQ(&host().attribute(), motor("scooter").maxAttribute().get());
 
     WinAndTakeTheResult();
     EXPECT_FALSE(game().IsVisible("TrialPanel/hand"));
-    TapToLeave("TrialPanel/close");
+    Enter("TrialPanel/close");
     EXPECT_EQ(host().templateRow().key, "scrambler");
 }
 
