@@ -52,7 +52,7 @@ TEST_F(FightingTest, ASweepHitsAllOfTheOtherSideAndRivalsSpareEachOther) {
     const auto& left = HitsOn(AddRival(-1.5f, 0));
     const auto& right = HitsOn(AddRival(1.5f, 0));
     mMap->Play();
-    RunFor(0.7);
+    RunFor(1.4);
     EXPECT_THAT(left, ElementsAre(0));
     EXPECT_THAT(right, ElementsAre(0));
     EXPECT_THAT(first, IsEmpty());
