@@ -19,6 +19,10 @@ constexpr float kTableWheelRadiusMetres = 0.26f;
 constexpr float kLeanRatePerSecond = 8;
 /// The nose turns into a bend by this share of the lean.
 constexpr float kYawPerLean = 0.25f;
+/// Low enough that the wheels stay inside the collider at full lean.
+constexpr float kColliderLeanHeightMetres = 0.55f;
+/// Steeper than any ramp; only a collision on one could tip a motorcycle further.
+constexpr float kMostPitchDegrees = 30;
 constexpr float kDegreesPerSecondPerRpm = 6;
 /// Any faster and the spokes would seem to stand still or run backwards.
 constexpr float kMostWheelDegreesPerFrame = 16;
@@ -121,14 +125,21 @@ void Motorcycle::Aligning(float seconds) {
     const float lean = std::clamp(mRigidbody->velocity().x * mAttribute->mcf_yaw_sensitivity, -fullLean, fullLean);
     const Quat leaning = FromEuler({0, lean * kYawPerLean, -lean});
     mChassis->setLocalRotation(Slerp(mChassis->localRotation(), leaning, seconds * kLeanRatePerSecond));
+    KeepColliderUpright();
     mPlayer->setAniTurnValue(fullLean > 0 ? -SignedAngle(mChassis->localEuler().z) / fullLean : 0);
     Spin(*mFrontwheel, *mFrontwheelCollider, seconds);
     Spin(*mRearwheel, *mRearwheelCollider, seconds);
 }
 
+// It follows the lean by moving aside: tilted colliders wedge under one another and press a motorcycle into the road.
+void Motorcycle::KeepColliderUpright() {
+    mColliderBody->setRotation(node().rotation());
+    mColliderBody->setPosition(node().position() + kRight * mChassis->up().x * kColliderLeanHeightMetres);
+}
+
 // Only the chassis leans and yaws. The body pitches on a ramp, and levels out again after it.
 void Motorcycle::OnPhysicsStep() {
-    const float pitch = SignedAngle(node().euler().x);
+    const float pitch = std::clamp(SignedAngle(node().euler().x), -kMostPitchDegrees, kMostPitchDegrees);
     const bool levelling = mRigidbody->frozenRotation() == RigidBody::Frozen::all;
     node().setEuler({levelling ? Lerp(pitch, 0, Clock::kPhysicsStep) : pitch, 0, 0});
 }

@@ -144,6 +144,7 @@ private:
     void OnPhysicsStep() override;
     void OnDestroy() override;
     void Aligning(float seconds);
+    void KeepColliderUpright();
 
     // MotorcycleRiding.cpp
     void UpdateRunning(LiteFSMState& state);

@@ -10,12 +10,19 @@
 namespace rumble {
 namespace {
 
-/// The sine of a slope too gentle to lift a wheel by riding on along it.
+/// The sines of the slopes that a ramp's face can have, along the road and across it.
 constexpr float kLeastSlope = 0.02f;
+constexpr float kSteepestSlope = 0.35f;
+constexpr float kMostCamber = 0.02f;
+
+/// A wheel on one of the edges reports any normal at all, and a take-off along that could aim at the sky.
+bool IsRampFace(const Vec3& normal) {
+    return -normal.z > kLeastSlope && -normal.z < kSteepestSlope && std::abs(normal.x) < kMostCamber;
+}
 
 MapElementJumpingPlatform* RampAt(const std::optional<WheelHit>& ground) {
     if (!ground || ground->collider->node().layer() != GameWorldUtils::Layer_AccelerationRibbon) return nullptr;
-    return ground->collider->node().Find<MapElementJumpingPlatform>();
+    return IsRampFace(ground->normal) ? ground->collider->node().Find<MapElementJumpingPlatform>() : nullptr;
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ void Motorcycle::StandOnRamp(const WheelHit& ramp) {
 
     const float depthInRoad = radius - (axle + shift).y;
     const Vec3 uphill = node().forward();
-    if (depthInRoad > 0 && uphill.y > kLeastSlope) shift += uphill * (depthInRoad / uphill.y);
+    if (depthInRoad > 0) shift += uphill * (depthInRoad / uphill.y);
     node().setPosition(node().position() + shift);
 }
 

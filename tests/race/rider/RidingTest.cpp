@@ -94,9 +94,9 @@ TEST_F(RidingTest, NoApproachToARampEndsBadly) {
 }
 
 TEST_F(RidingTest, AHangTimeEndsOnceHoweverItEnds) {
-    const std::function<void(Motorcycle&)> endings[] = {
-        [](Motorcycle&) {}, &Motorcycle::LoseControl, [](Motorcycle& host) { host.Death(0); },
-        [](Motorcycle& host) { host.BeAttacked(1000); }};
+    const std::function<void(Motorcycle&)> endings[] = {[](Motorcycle&) {}, &Motorcycle::LoseControl,
+                                                        [](Motorcycle& host) { host.Death(0); },
+                                                        [](Motorcycle& host) { host.BeAttacked(1000); }};
     for (const auto& end : endings) {
         StartOver();
         AddRamp(0, 30, true);
@@ -114,7 +114,8 @@ TEST_F(RidingTest, AHangTimeEndsOnceHoweverItEnds) {
 
 TEST_F(RidingTest, ARibbonPushesOnceAndASpillHoldsBack) {
     Put({0, 0, 60}, R"("layer": "AccelerationRibbon", "BoxCollider": {"size": [2.4, 0.04, 6]})");
-    Put({0, 0, 350}, R"("layer": "SlowZone", "BoxCollider": {"size": [3, 0.04, 100]})").Add<MapElementSlowZone>().drag = 1;
+    Put({0, 0, 350}, R"("layer": "SlowZone", "BoxCollider": {"size": [3, 0.04, 100]})").Add<MapElementSlowZone>().drag =
+        1;
     MotorcycleHost& host = AddHost();
     std::vector<bool> boosts;
     host.onAccelerate.Add([&](bool on) { boosts.push_back(on); });
@@ -130,7 +131,9 @@ TEST_F(RidingTest, ARibbonPushesOnceAndASpillHoldsBack) {
 }
 
 TEST_F(RidingTest, EachSlideLeavesATraceThatIsClearedAway) {
-    const auto traces = [] { return std::ranges::count_if(Renderer::all(), [](Renderer* each) { return dynamic_cast<LineRenderer*>(each); }); };
+    const auto traces = [] {
+        return std::ranges::count_if(Renderer::all(), [](Renderer* each) { return dynamic_cast<LineRenderer*>(each); });
+    };
     MotorcycleHost& host = AddHost();
     mMap->Play();
     RunFor(2);

@@ -1,7 +1,6 @@
-#include "race/rider/WeaponTrail.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "race/rider/Interpolate.h"
+#include "race/rider/WeaponTrail.h"
 #include "support/EngineTest.h"
 
 namespace rumble {
@@ -25,7 +24,8 @@ TEST_F(WeaponTrailTest, FollowsASwingSmoothlyInItsRootsSpaceAndFades) {
     const Mesh& mesh = *rider.DirectChild("Trail").Get<MeshRenderer>().mesh();
     const Geometry& strip = mesh.geometry();
     ASSERT_EQ(strip.positions.size(), 2u * (1 + 4 * 5)) << "five samples, after the frame at rest";
-    for (size_t tip = 1; tip < strip.positions.size(); tip += 2) EXPECT_NEAR(glm::length(strip.positions[tip]), 2, 0.03f);
+    for (size_t tip = 1; tip < strip.positions.size(); tip += 2)
+        EXPECT_NEAR(glm::length(strip.positions[tip]), 2, 0.03f);
     EXPECT_THAT(strip.positions.back(), IsNear(AboutAxis(kUp, 100) * kForward * 2.0f));
     EXPECT_LT(strip.colors.front().a, strip.colors.back().a);
 
