@@ -10,6 +10,8 @@ namespace rumble::Wreckage {
 namespace {
 
 const Color kBurnt{0.1f, 0.1f, 0.1f, 1};
+/// A coat of ash, without which the light would not show a burnt part's shape.
+const Color kAsh{0.52f, 0.48f, 0.56f, 0.5f};
 constexpr float kPartKilograms = 16;
 constexpr float kPartDrag = 0.3f;
 constexpr float kBlastMetresPerSecond = 4.5f;
@@ -19,6 +21,7 @@ const Vec3 kBlastLever{0, 0, -0.2f};
 RigidBody& AddRigidbody(MeshRenderer& mesh, Node* newParent) {
     Node& part = mesh.node();
     mesh.ownMaterial().color = kBurnt;
+    mesh.ownMaterial().tint = kAsh;
     Tween::KillAll(part);
     part.setParent(newParent);
     part.Get<Collider>().setEnabled(true);
