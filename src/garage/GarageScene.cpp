@@ -45,16 +45,18 @@ void GarageScene::WireButtons() {
 
 void GarageScene::WireTouches() {
     UIEvent& screen = *ccFullScreenEvent_UIEvent;
-    screen.onPointerDown.Add(this, [this](const PointerEvent& event) {
-        mLastTouchScreenPosX = event.position.x;
-        mTouchIsSpent = false;
-    });
+    screen.onPointerDown.Add(this, &GarageScene::OnTouchScreenBegin);
     screen.onDrag.Add(this, [this](const PointerEvent& event) {
         if (!mTouchIsSpent) OnDragScreen(event);
     });
     screen.onPointerUp.Add(this, [this](const PointerEvent& event) {
         if (!mTouchIsSpent) OnTouchScreenEnd(event);
     });
+}
+
+void GarageScene::OnTouchScreenBegin(const PointerEvent& event) {
+    mLastTouchScreenPosX = event.position.x;
+    mTouchIsSpent = false;
 }
 
 void GarageScene::OnFrame() {

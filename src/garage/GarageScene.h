@@ -49,6 +49,7 @@ protected:
 private:
     void WireButtons();
     void WireTouches();
+    void OnTouchScreenBegin(const PointerEvent& event);
     void ResetPreview();
     void OnClickLeft() { setSelectIndex(mSelectIndex - 1); }
     void OnClickRight() { setSelectIndex(mSelectIndex + 1); }

@@ -30,6 +30,11 @@ void ShowFinger(Node& finger, bool shown) {
     finger.parent()->Get<Canvas>().setEnabled(shown);
 }
 
+void FillImage(Image& image, float value) {
+    Tween::KillAll(image);
+    Tween::Property(image, &Image::fill, &Image::setFill, value, kSpringSeconds).With(Ease::outBack);
+}
+
 }  // namespace
 
 Node& ShopItemAttributePanel::Instantiate(Node& parent) {
@@ -117,9 +122,7 @@ void ShopItemAttributePanel::DrawQuality(const QualityTemplate& quality) {
 }
 
 void ShopItemAttributePanel::DrawAttribute() {
-    Tween::KillAll(*ccattrFill_Image);
-    Tween::Property(*ccattrFill_Image, &Image::fill, &Image::setFill, attributeShare(), kSpringSeconds)
-        .With(Ease::outBack);
+    FillImage(*ccattrFill_Image, attributeShare());
     ccattrValue_Text->setText(attributeLabel());
 }
 

@@ -15,8 +15,8 @@ void RatePanel::Create(Event<bool>::Handler chooseCallback) {
 void RatePanel::OnCreate() {
     PopupPanel::OnCreate();
     FillKeyedTexts(node());
-    node().Descendant("like").Get<CustomButton>().onClick.Add(this, [this] { Choose(true); });
-    node().Descendant("unlike").Get<CustomButton>().onClick.Add(this, [this] { Choose(false); });
+    node().Descendant("like").Get<CustomButton>().onClick.Add(this, &RatePanel::OnClickLike);
+    node().Descendant("unlike").Get<CustomButton>().onClick.Add(this, &RatePanel::OnClickUnlike);
 }
 
 void RatePanel::Choose(bool liked) {

@@ -14,6 +14,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnClickLike() { Choose(true); }
+    void OnClickUnlike() { Choose(false); }
     void Choose(bool liked);
 };
 

@@ -24,6 +24,8 @@ std::string NoticeOf(AntiAddictionLimitType limit) {
     }
 }
 
+void OnClickQuitApp() { VeskApplication::Instance().QuitApp(); }
+
 }  // namespace
 
 void RealNameDialog::Show() { Open().Reinitialize(std::nullopt); }
@@ -50,7 +52,7 @@ void RealNameDialog::OnCreate() {
     ccgemCount_Text->setText(std::to_string(GameManager::config().authenticationGem));
     ccclose_CustomButton->onClick.Add(Close);
     ccverify_CustomButton->onClick.Add(OnClickVerify);
-    ccquitApp_CustomButton->onClick.Add([] { VeskApplication::Instance().QuitApp(); });
+    ccquitApp_CustomButton->onClick.Add(OnClickQuitApp);
 }
 
 void RealNameDialog::Reinitialize(const std::optional<std::string>& notice) {

@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kLevelsInRun = 9;
 
+void OnClickNext() {
+    ChallengeManager::instance().Complete();
+    GameManager::PlayInterstitialAd(eAdsTag::inter_challenge_end, [] { RaceMode::Enter(SceneMode::challenge); });
+}
+
+void OnClickCompleted() {
+    ChallengeManager::instance().Complete();
+    RaceMode::Enter(SceneMode::normal);
+}
+
 }  // namespace
 
 void GameSceneChallengeResultPanel::Create(Node& parent) {
@@ -27,18 +37,13 @@ void GameSceneChallengeResultPanel::OnCreate() {
     ccdesc_Text->setText(runIsWon ? GameManager::GetText("@26035")
                                   : GameManager::GetText("@26026", kLevelsInRun - cleared));
     ccconfirmDesc_Text->setText(GameManager::GetText(runIsWon ? "@26030" : "@26033"));
-    ccconfirm_CustomButton->onClick.Add(this, [this, runIsWon] { OnClickConfirm(runIsWon); });
+    ccconfirm_CustomButton->onClick.Add(this, [this, runIsWon] {
+        if (Decide()) runIsWon ? OnClickCompleted() : OnClickNext();
+    });
 }
 
 std::vector<Node*> GameSceneChallengeResultPanel::popupTransforms() const {
     return {&*ccpart1, &ccconfirm_CustomButton->node()};
-}
-
-void GameSceneChallengeResultPanel::OnClickConfirm(bool runIsWon) {
-    if (!Decide()) return;
-    ChallengeManager::instance().Complete();
-    if (runIsWon) return RaceMode::Enter(SceneMode::normal);
-    GameManager::PlayInterstitialAd(eAdsTag::inter_challenge_end, [] { RaceMode::Enter(SceneMode::challenge); });
 }
 
 }  // namespace rumble

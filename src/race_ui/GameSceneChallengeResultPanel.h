@@ -15,7 +15,6 @@ public:
 private:
     void OnCreate() override;
     std::vector<Node*> popupTransforms() const override;
-    void OnClickConfirm(bool runIsWon);
 
     Child<Node> ccpart1{this, "part1"};
     Child<Text> cctitle_Text{this, "title"};

@@ -41,7 +41,7 @@ GameSceneContinuePanel& GameSceneContinuePanel::Create(Node& parent, int coinRew
 void GameSceneContinuePanel::OnCreate() {
     RaceEndPanel::OnCreate();
     cccontinue_CustomButton->onClick.Add(this, &GameSceneContinuePanel::OnClickContinue);
-    ccnothanks_CustomButton->onClick.Add(this, [this] { GiveUp("nothanks"); });
+    ccnothanks_CustomButton->onClick.Add(this, &GameSceneContinuePanel::OnClickNoThanks);
     if (IsFirstContinue()) {
         ccadsIcon->setActive(false);
         cccontinueText_Text->rect().setAnchoredPosition({0, 0});
@@ -72,7 +72,7 @@ void GameSceneContinuePanel::ShowCause(bool beSlain) {
 void GameSceneContinuePanel::RunCountdown() {
     const float left = cccountDownValue_Image->fill();
     RunFill(*cccountDownValue_Image, left, 0, left * kCountdownSeconds).OnRealTime().Then([this] {
-        GiveUp("autoskip");
+        OnCountDownOver();
     });
 }
 

@@ -25,6 +25,8 @@ private:
     void RunCountdown();
     void StopCountdown();
     void OnClickContinue();
+    void OnClickNoThanks() { GiveUp("nothanks"); }
+    void OnCountDownOver() { GiveUp("autoskip"); }
     void Revive(std::string_view behavior);
     void GiveUp(std::string_view behavior);
 

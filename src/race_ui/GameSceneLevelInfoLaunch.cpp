@@ -20,18 +20,13 @@ const Color kCurrentMark = ColorFromBytes(255, 200, 0);
 const Vec3 kTagSwingDegrees{0, 0, 16};
 constexpr float kTagSwingSeconds = 1;
 
-void ShowAtOwnSize(Image& image, std::string_view sprite) {
-    image.setSprite(UIAtlas::GetSprite(sprite));
-    image.SizeToSprite();
-}
-
 /// Bonus and boss levels stand taller and wear a badge.
 void DressMark(Image& mark, LevelType type, int levelsAhead) {
     mark.setColor(levelsAhead < 0 ? kClearedMark : levelsAhead == 0 ? kCurrentMark : kWhite);
     Node& tag = mark.node().DirectChild("tag");
     if (type == LevelType::normal) return tag.DestroyNow();
     mark.rect().setHeight(mark.rect().height() + kSpecialMarkGrowth);
-    ShowAtOwnSize(tag.Get<Image>(), type == LevelType::bonus ? "home_leveldiamond" : "home_levelboss");
+    UIAtlas::ShowAtOwnSize(tag.Get<Image>(), type == LevelType::bonus ? "home_leveldiamond" : "home_levelboss");
     if (levelsAhead == 0) Tween::PunchRotation(tag, kTagSwingDegrees, kTagSwingSeconds).Looping(Tween::kForever);
 }
 
@@ -63,8 +58,8 @@ void GameSceneLevelInfo::InitChallengeInfo() {
 }
 
 void GameSceneLevelInfo::DressAsBonus() {
-    ShowAtOwnSize(*ccgameProgressBg_Image, "game_bar_base2");
-    ShowAtOwnSize(*ccgameProgress_Image, "game_bar_top1");
+    UIAtlas::ShowAtOwnSize(*ccgameProgressBg_Image, "game_bar_base2");
+    UIAtlas::ShowAtOwnSize(*ccgameProgress_Image, "game_bar_top1");
     ccdescription_Text->setText(GameManager::GetText("@19001"));
     // In place of the level's number.
     node().Descendant("bonusIcon").setActive(true);

@@ -10,7 +10,7 @@ namespace rumble {
 namespace {
 
 /// Time for the reward to fly to the currency box.
-constexpr float kFinishDelaySeconds = 1;
+constexpr float kReplayDelaySeconds = 1;
 
 }  // namespace
 
@@ -38,12 +38,12 @@ void PayoutPanel::GetRewards(int multiple) {
     const bool multiplied = multiple > 1;
     const std::string reason = Format("{0}_result{1}", EnumName(mOffer.levelType), multiplied ? "_ad" : "");
     Pay(mOffer.amount * multiple, multiplied ? ccgetfree_CustomButton->node() : rewardIcon(), reason);
-    CallAfter(kFinishDelaySeconds, &PayoutPanel::Finish);
+    CallAfter(kReplayDelaySeconds, &PayoutPanel::OnReplayGame);
     mOffer.payout.multipleCoin = multiple;
     GameManager::TrackEndPlay(EndPlayType::success, mOffer.race, mOffer.payout);
 }
 
-void PayoutPanel::Finish() {
+void PayoutPanel::OnReplayGame() {
     GameManager::PlayInterstitialAd(eAdsTag::inter_end, WhileAlive([this] { onResultCompleted(*this); }));
 }
 

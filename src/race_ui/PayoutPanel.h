@@ -40,7 +40,7 @@ private:
     void OnClickGetfree();
     void OnClickNoThanks();
     void GetRewards(int multiple);
-    void Finish();
+    void OnReplayGame();
 
     Event<PopupPanel&> onResultCompleted;
 

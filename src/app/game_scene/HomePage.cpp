@@ -47,6 +47,8 @@ void OnClickWeapon() {
     WeaponScene::Visit(ShopManager::Instance().purchasableWeapon());
 }
 
+void OnClickOppoEnter() { VeskApplication::Instance().JumpLeisureSubject(); }
+
 }  // namespace
 
 Node& GameScene::HomeNode(std::string_view name) const { return ccHomePage->Descendant(name); }
@@ -72,7 +74,7 @@ void GameScene::RegistHomePageButtonEvent() {
     onClickOf("taskBtn").Add(this, &GameScene::OnClickTask);
     onClickOf("shieldBtn").Add(this, &GameScene::OnClickShield);
     onClickOf("realNameBtn").Add(RealNameDialog::Show);
-    onClickOf("oppoEnter").Add([] { VeskApplication::Instance().JumpLeisureSubject(); });
+    onClickOf("oppoEnter").Add(OnClickOppoEnter);
     onClickOf("exchangeBtn").Add(this, &GameScene::OnClickExchange);
     onClickOf("challengeBtn").Add(this, &GameScene::OnClickChallenge);
 }

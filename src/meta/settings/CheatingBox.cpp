@@ -21,14 +21,8 @@ void CheatingBox::OnCreate() {
         Wire(Format("addgem{0}", amount), [amount] { GameManager::AddGem(amount, "cheating"); });
     }
     Wire("addflag100", [] { GameManager::AddFlag(100, "cheating"); });
-    for (const auto& [button, jump] :
-         {std::pair{"nextLevel", &ThemeManager::CompleteGame}, {"preLevel", &ThemeManager::JumpToPreLevel}}) {
-        Wire(button, [this, jump = jump] {
-            mNeedReloadScene = true;
-            (ThemeManager::Instance().*jump)();
-            RefreshLevel();
-        });
-    }
+    Wire("nextLevel", [this] { OnClickNextLevel(); });
+    Wire("preLevel", [this] { OnClickPreLevel(); });
     RefreshLevel();
 }
 
@@ -37,6 +31,18 @@ void CheatingBox::Wire(std::string_view button, Callback action) {
 }
 
 void CheatingBox::RefreshLevel() { cclevel_Text->setText(Format("第{0}关", ThemeManager::Instance().playTimes() + 1)); }
+
+void CheatingBox::OnClickNextLevel() {
+    mNeedReloadScene = true;
+    ThemeManager::Instance().CompleteGame();
+    RefreshLevel();
+}
+
+void CheatingBox::OnClickPreLevel() {
+    mNeedReloadScene = true;
+    ThemeManager::Instance().JumpToPreLevel();
+    RefreshLevel();
+}
 
 void CheatingBox::OnClickClose() { mNeedReloadScene ? RaceMode::Reload() : node().Destroy(); }
 

@@ -15,6 +15,8 @@ private:
     void OnCreate() override;
     void Wire(std::string_view button, Callback action);
     void RefreshLevel();
+    void OnClickNextLevel();
+    void OnClickPreLevel();
     void OnClickClose();
 
     Child<Text> cclevel_Text{this, "level"};

@@ -85,8 +85,8 @@ void SettingDashboard::TintTrack(const Color& color) {
 
 void SettingDashboard::FunctionSwitch::OnCreate() {
     auto& finger = mSwitchBackground->node().Add<UIEvent>();
-    finger.onPointerDown.Add(this, [this](const PointerEvent&) { mDot->setOpacity(kKnobHeldOpacity); });
-    finger.onPointerUp.Add(this, [this](const PointerEvent&) { mDot->setOpacity(1); });
+    finger.onPointerDown.Add(this, &FunctionSwitch::OnTouchSwitchBegin);
+    finger.onPointerUp.Add(this, &FunctionSwitch::OnTouchSwitchEnd);
     finger.onClick.Add(this, &FunctionSwitch::OnClickSwitch);
 }
 
@@ -95,6 +95,10 @@ void SettingDashboard::FunctionSwitch::setIsOpened(bool opened) {
     mDot->node().setLocalPosition({knobX(), 0, 0});
     mSwitchBackground->setColor(trackColor());
 }
+
+void SettingDashboard::FunctionSwitch::OnTouchSwitchBegin(const PointerEvent&) { mDot->setOpacity(kKnobHeldOpacity); }
+
+void SettingDashboard::FunctionSwitch::OnTouchSwitchEnd(const PointerEvent&) { mDot->setOpacity(1); }
 
 void SettingDashboard::FunctionSwitch::OnClickSwitch(const PointerEvent&) {
     mIsOpened = !mIsOpened;

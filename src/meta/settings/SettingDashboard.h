@@ -39,6 +39,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnTouchSwitchBegin(const PointerEvent&);
+    void OnTouchSwitchEnd(const PointerEvent&);
     void OnClickSwitch(const PointerEvent&);
     void Slide();
     float knobX() const;

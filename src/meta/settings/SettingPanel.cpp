@@ -20,9 +20,12 @@ constexpr float kRedeemRowHeight = 133.333f;
 constexpr int kTapsToTheTestPanel = 9;
 constexpr float kQuietSeconds = 2;
 
-void Link(CustomButton& link, std::string_view captionKey, std::string_view textKey) {
+void OnClickUser() { MessageBox::Create(GameManager::GetText("@3007")); }
+void OnClickPrivacy() { MessageBox::Create(GameManager::GetText("@3006")); }
+
+void Link(CustomButton& link, std::string_view captionKey, void (*open)()) {
     link.node().Get<Text>().setText(GameManager::GetText(captionKey));
-    link.onClick.Add([textKey] { MessageBox::Create(GameManager::GetText(textKey)); });
+    link.onClick.Add(open);
 }
 
 }  // namespace
@@ -41,8 +44,8 @@ void SettingPanel::OnCreate() {
     ccversion_CustomButton->node().Get<Text>().setText(GameManager::GetText("@3005", ABTestManager::abtValue()));
     ccversion_CustomButton->setEnabled(VeskApplication::Instance().GetRemoteBool("cheating", false));
     ccversion_CustomButton->onClick.Add(this, &SettingPanel::OnClickVersion);
-    Link(*ccuser_CustomButton, "@3003", "@3007");
-    Link(*ccprivacy_CustomButton, "@3004", "@3006");
+    Link(*ccuser_CustomButton, "@3003", OnClickUser);
+    Link(*ccprivacy_CustomButton, "@3004", OnClickPrivacy);
     ccredeem_CustomButton->onClick.Add(this, &SettingPanel::OnClickRedeem);
     OnRefreshUI();
 }
