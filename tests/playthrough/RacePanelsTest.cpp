@@ -1,0 +1,133 @@
+#include "data/progress/ThemeManager.h"
+#include "engine/core/Clock.h"
+#include "framework/scene/LoadingScene.h"
+#include "playtest/ScriptedBridge.h"
+#include "support/PlayerTest.h"
+
+namespace rumble {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum ScriptedBridge::Adverts;
+
+/// Matches an analytics event that has this parameter.
+auto Has(std::string_view name, const auto& value) { return HasSubstr(fmt::format("#%#{}#%#{}#%#", name, value)); }
+
+class RacePanelsTest : public PlayerTest {
+protected:
+    /// Rides the first level into a bus, and stops in the frame that offers the revive.
+    void Wreck(bool reviveIsFree) {
+        Shorten("coast_01", true);
+        Arrive(0, {{"__firstContinue", reviveIsFree ? 1 : 0}});
+        ASSERT_EQ(Race(game(), 30, RidingStyle::still).state, RaceOutcome::State::wrecked);
+        game().Until("GameSceneContinuePanel");
+    }
+
+    /// Wins the first level without rivals, past a number of gems, with an urgent task that pays 7 for two.
+    void Win(int gemsOnTheRoad) {
+        Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
+        Json& elements = level["MapElements"] = Json::array();
+        for (int index = 0; index <= gemsOnTheRoad; ++index) {
+            const std::string kind = index < gemsOnTheRoad ? "Treasure/gem" : "Terminal/finish";
+            elements.push_back(
+                {{"path", "Entities/MapElement/" + kind}, {"px", 0.0}, {"py", 0.9}, {"pz", 60.0 + 30 * index}});
+        }
+        mAssets.Put("Levels/coast_01.json", level.dump());
+        mAssets.PutRow("UrgentTaskTemplate", "twoGems,task_gem,task.gem,7,gem,2");
+        mAssets.PutRow("LevelTemplate", "coast_01,normal,empty,0,,twoGems,,Levels/coast_01,,");
+        Arrive(0, {{"coin", 0}, {"gem", 0}});
+        ASSERT_EQ(Race(game(), 30, RidingStyle::still).state, RaceOutcome::State::won);
+        game().Until("GameSceneResultPanel");
+    }
+
+    /// The parameters of each such event since the last look.
+    std::vector<std::string> TakeEvents(std::string_view name) {
+        std::vector<std::string> events;
+        for (const Json& call : game().bridge().TakeCallsAsJson()) {
+            if (call["method"] == "AnalyticsCustom" && call["args"][0] == name)
+                events.push_back(fmt::format("#%#{}#%#", call["args"][1].get<std::string>()));
+        }
+        return events;
+    }
+
+    void AnswerAdvert(bool watched) {
+        for (const char* step : {"Show", watched ? "Complete" : "FailToComplete", "Hide"}) {
+            ScriptedBridge::Message(fmt::format("callback_did{}AdWithTag", step));
+            game().Step();
+        }
+    }
+
+    bool LeavesWithin(double seconds) { return game().WaitFor(LoadingScene::Loading, seconds); }
+};
+
+TEST_F(RacePanelsTest, TheReviveRunsOutAfterTenRealSecondsAndAFreeOneIsKeptForNextTime) {
+    Wreck(true);
+    EXPECT_FALSE(LeavesWithin(9.5));
+    EXPECT_EQ(Clock::scale(), 0);
+    EXPECT_FALSE(game().CanTap("GameSceneContinuePanel/nothanks"));
+    EXPECT_TRUE(LeavesWithin(1));
+    EXPECT_THAT(TakeEvents("gt_end_play"), ElementsAre(AllOf(Has("behavior", "autoskip"), Has("deathType", "car"))));
+    EXPECT_EQ(Store::GetInt("__firstContinue"), 1);
+}
+
+TEST_F(RacePanelsTest, TheCountdownWaitsForAnAdvertAndGoesOnFromThereIfItFails) {
+    Wreck(false);
+    game().bridge().setAdverts(manual);
+    game().Wait(6);
+    Tap("GameSceneContinuePanel/continue");
+    EXPECT_FALSE(LeavesWithin(15));
+    game().bridge().setAdverts(none);
+    AnswerAdvert(false);
+    EXPECT_FALSE(LeavesWithin(3));
+    EXPECT_TRUE(LeavesWithin(1.5));
+}
+
+TEST_F(RacePanelsTest, DecliningInTheLastMomentIsTheOnlyDecision) {
+    Wreck(false);
+    game().Wait(9.8);
+    game().Tap("GameSceneContinuePanel/nothanks");
+    AwaitScene();
+    EXPECT_THAT(TakeEvents("gt_end_play"), ElementsAre(Has("behavior", "nothanks")));
+}
+
+TEST_F(RacePanelsTest, OnlyAWatchedAdvertMultipliesTheCoinsAndItPaysWhatWasShown) {
+    Win(0);
+    const int plain = GameManager::GetRewards(0, 0);
+    const int shown = std::stoi(game().TextOf("GameSceneResultPanel/getfreeCount"));
+    EXPECT_GE(shown, 2 * plain);
+    EXPECT_EQ(game().TextOf("GameSceneResultPanel/multiple"), fmt::format("x{}", shown / plain));
+    game().bridge().setAdverts(manual);
+    Tap("GameSceneResultPanel/getfree");
+    AnswerAdvert(false);
+    EXPECT_EQ(GameManager::coin(), 0);
+
+    game().bridge().setAdverts(automatic);
+    Tap("GameSceneResultPanel/getfree");
+    game().Wait(0.5);
+    TapAny({"GameSceneResultPanel/nothanks"});
+    AwaitScene();
+    EXPECT_EQ(GameManager::coin(), shown);
+    EXPECT_EQ(GameManager::flag(), 1);
+    EXPECT_EQ(ThemeManager::Instance().playTimes(), 1);
+    EXPECT_THAT(TakeEvents("gt_end_play"),
+                ElementsAre(AllOf(Has("multipleCoin", shown / plain), Has("levelEndCoin", plain))));
+}
+
+TEST_F(RacePanelsTest, AnUrgentTaskPaysOnlyWhenDoneCountsNoFurtherAndIsReportedEitherWay) {
+    struct Case {
+        int gemsOnTheRoad, paid;
+        std::string_view result, percentage, progress;
+    };
+    for (const Case& race : {Case{1, 0, "fail", "0.5", "1/2"}, Case{3, 7, "success", "1", "2/2"}}) {
+        Win(race.gemsOnTheRoad);
+        EXPECT_EQ(GameManager::gem(), race.paid);
+        EXPECT_THAT(TakeEvents("gt_urgent_task"),
+                    ElementsAre(AllOf(Has("result", race.result), Has("percentage", race.percentage),
+                                      Has("percentage_desc", race.progress))));
+    }
+}
+
+}  // namespace
+}  // namespace rumble
