@@ -16,7 +16,7 @@ constexpr float kMinRequestIntervalSeconds = 30;
 void OnlineTime::OnCreate() {
     mTotalOnlineTime = Store::GetFloat(kTotalKey);
     mLastRecordTime = Clock::realTime();
-    CallEvery(kMinRequestIntervalSeconds, kMinRequestIntervalSeconds, &OnlineTime::TrackOnlineTime);
+    CallEvery(kMinRequestIntervalSeconds, kMinRequestIntervalSeconds, &OnlineTime::OnTick);
 }
 
 void OnlineTime::OnFocus(bool focused) {

@@ -18,6 +18,7 @@ public:
     void OnQuit() override { TrackOnlineTime(); }
 
 private:
+    void OnTick() { TrackOnlineTime(); }
     float unrecordedSeconds() const;
 
     float mTotalOnlineTime = 0;

@@ -66,7 +66,7 @@ void MoreGameManager::Setup(std::string apiKey, std::string channel) {
     mApiKey = std::move(apiKey);
     mChannel = std::move(channel);
     mVersion = fmt::format("{}|{}", Device::applicationVersion(), version);
-    if (!c_UrlHost().empty()) OnLaunch();
+    OnLaunch();
 }
 
 Routine MoreGameManager::Launch() {

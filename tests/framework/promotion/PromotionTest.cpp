@@ -202,6 +202,14 @@ TEST_F(PromotionTest, ARefusedOrMalformedLaunchIsNotRepeated) {
     }
 }
 
+TEST_F(PromotionTest, ALaunchWithoutAnAddressFailsLikeALostConnectionAndIsRetried) {
+    manager().Setup("key", "shop");
+    EXPECT_EQ(Asked(1), "");
+    Http::setPatience(std::chrono::seconds(5));
+    BuildSettings::current().promotionAddress = mServer.address();
+    EXPECT_EQ(Asked(1.5), "/appLaunch/adList/clip");
+}
+
 TEST_F(PromotionTest, TheVideoLoopsUprightAndABrokenOneLeavesItsAreaEmpty) {
     const std::string clip = MakeClip();
     mServer.Serve("/clip", {clip});
