@@ -80,6 +80,7 @@ def build_level(theme, number, kind, gap, bends, listing):
 
 
 if __name__ == "__main__":
+    pictures.no_shadows().save(RESOURCES / "DefaultShadowMap.png", optimize=True)
     for theme_name in sys.argv[1:] or THEMES:
         for level in LEVEL.findall((FOLDER / f"{theme_name}.txt").read_text()):
             build_level(theme_name, *level)

@@ -23,6 +23,11 @@ SHADES = 16
 CURVE_ROWS = 128
 
 
+def no_shadows():
+    """The shadow map of a scene without a level."""
+    return Image.new("RGB", (1, 1), "white")
+
+
 def shadow_map(scenery):
     """White is lit. The bottom row is the ring's start, and shadows wrap round its ends."""
     cover = numpy.zeros((RING_SEGMENTS * SEGMENT_ROWS, COLUMNS))
