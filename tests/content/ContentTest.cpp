@@ -2,10 +2,11 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
-#include "support/EngineTest.h"
+#include "support/MapTest.h"
 
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace rumble {
 namespace {
@@ -22,17 +23,50 @@ Names Matches(const std::string& text, const std::regex& pattern) {
     return found;
 }
 
+/// The game's sources and assets of those kinds.
+std::vector<FilePath> FilesOfGame(const Names& extensions) {
+    const FilePath assets = fs::canonical(Files::ShippedFolder());
+    std::vector<FilePath> files;
+    for (const FilePath& folder : {assets, assets.parent_path() / "src"}) {
+        for (const auto& file : fs::recursive_directory_iterator(folder))
+            if (extensions.contains(file.path().extension())) files.push_back(file);
+    }
+    return files;
+}
+
+/// The resource paths of the shipped files with that extension, or of them all.
+Names ShippedResources(std::string_view extension = "") {
+    const FilePath folder = Files::ShippedFolder() / "Game/Resources";
+    Names paths;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file() && (extension.empty() || file.path().extension() == extension))
+            paths.insert(file.path().lexically_relative(folder).replace_extension());
+    }
+    return paths;
+}
+
+/// Every whole string or table cell, in the code or in an asset, that could be a name or a path.
+Names MentionedNames() {
+    const Names naming{".cpp", ".h", ".prefab", ".scene", ".material", ".animator", ".json", ".txt", ".glb"};
+    Names names;
+    for (const FilePath& file : FilesOfGame(naming)) {
+        std::string text = Files::Read(file);
+        // A model names its materials in the JSON that precedes its binary chunk.
+        if (file.extension() == ".glb") text.resize(std::min(text.size(), text.find("BIN")));
+        std::ranges::replace_if(
+            text, [](char c) { return c == '"' || c == '#' || c == ',' || c == '%'; }, '\n');
+        std::istringstream lines(text);
+        for (std::string name; std::getline(lines, name);) names.insert(name);
+    }
+    return names;
+}
+
 /// The matches in all the game's code, templates and scenes.
 Names MatchesInGame(const char* pattern) {
     const std::regex compiled(pattern);
-    const FilePath assets = fs::canonical(Files::ShippedFolder());
     Names found;
-    for (const FilePath& folder : {assets, assets.parent_path() / "src"}) {
-        for (const auto& file : fs::recursive_directory_iterator(folder)) {
-            if (Names{".cpp", ".h", ".prefab", ".scene"}.contains(file.path().extension()))
-                found.merge(Matches(Files::Read(file), compiled));
-        }
-    }
+    for (const FilePath& file : FilesOfGame({".cpp", ".h", ".prefab", ".scene"}))
+        found.merge(Matches(Files::Read(file), compiled));
     return found;
 }
 
@@ -206,6 +240,45 @@ TEST_F(ContentTest, EveryListThatARaceDrawsFromHasSomethingInIt) {
     for (const char* region : {"Android_oversea", "Android_inland", "iOS_oversea", "iOS_inland"}) {
         for (int group = 0; group < 7; ++group)
             EXPECT_TRUE(ThemeListTemplate::Require(fmt::format("{}_g{}", region, group))->theme);
+    }
+}
+
+TEST_F(ContentTest, EveryShippedAssetIsUsed) {
+    Names used = MentionedNames();
+    AllTables::ForEach([&]<class Record>() { used.merge(VariantsOf<Record>()); });
+    for (const auto& task : TaskTemplate::Dic()) used.insert(fmt::format("task_{}", EnumName(task->type)));
+
+    for (const std::string& path : ShippedResources()) {
+        // Sprites, effects, shaders and the like are named without their folder.
+        const std::string name = FilePath(path).filename();
+        EXPECT_TRUE(used.contains(path) || used.contains(name)) << "nothing uses " << path;
+    }
+}
+
+using ContentOnTheRoadTest = MapTest;
+
+TEST_F(ContentOnTheRoadTest, EveryTemplateIsInstantiatedWithoutAnError) {
+    Names templates = ShippedResources(".prefab");
+    // It is wired to the nodes of the weapon around it, and is made with each swung one.
+    ASSERT_TRUE(templates.erase("Entities/Weapon/trail"));
+    for (const std::string& path : templates) {
+        SCOPED_TRACE(path);
+        EXPECT_NO_THROW(Templates::Instantiate(path).Destroy());
+        Step();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(ContentOnTheRoadTest, EveryLevelIsBuiltWithoutAnErrorAndEndsIfItShould) {
+    constexpr float kLongestRaceMetres = 3000;
+    for (const auto& level : LevelTemplate::Dic()) {
+        SCOPED_TRACE(level->key);
+        mMap->node().Destroy();
+        mMap = Node::Create("MapRoot").Add<GameWorldMap>();
+        EXPECT_NO_THROW(mMap->Serialize(level->resPath, true));
+        Step();
+        EXPECT_TRUE(level->type != LevelType::normal || mMap->length() < kLongestRaceMetres) << "it has no finish";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }
 

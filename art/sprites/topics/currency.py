@@ -40,10 +40,6 @@ def gem_pile():
     return gem(PURPLE).at(0, -20, 0.6, 6) + gem().at(-25, 6, 0.5, -24) + gem().at(25, 6, 0.5, 24) + gem().at(0, 17, 0.68)
 
 
-def flag_pile():
-    return flag().at(16, -15, 0.62, 4) + flag().at(1, -1, 0.62, -2) + flag().at(-14, 14, 0.62, -8)
-
-
 def coin_bag():
     sack = path("M-12 -22C-48 0 -50 42 -12 42H12C50 42 48 0 12 -22", 1)
     neck = path("M-11 -22L-22 -41Q-10 -46 0 -40Q10 -46 22 -41L11 -22", 2)
@@ -52,7 +48,7 @@ def coin_bag():
 
 def sprites():
     yield from icons("icon_", coin, gem, flag)
-    yield from icons("icon_", coin_pile, gem_pile, flag_pile, coin_bag, size=192)
+    yield from icons("icon_", coin_pile, gem_pile, coin_bag, size=192)
     yield icon("sign_coin1", coin(), 56)
     yield icon("sign_diamond", gem(), 56)
     yield icon("game_diamond", gem(), 56)

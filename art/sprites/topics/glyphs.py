@@ -18,26 +18,16 @@ def turning_arrow():
 
 
 def shapes():
-    yield "close", CROSS
     yield "tick", TICK
-    yield "plus", line("M-31 0H31M0 -31V31", 22)
-    yield "back", ARROW.at(turn=-90)
-    yield "up", ARROW
     yield "left", line("M14 -32L-18 0 14 32", 22)
     yield "right", line("M-14 -32L18 0 -14 32", 22)
-    yield "pause", box(20, 0, 26, 76, 9).mirrored()
     yield "play", PLAY
-    yield "settings", gear()
-    yield "home", path("M0 -38L41 0H29V36H13V10H-13V36H-29V0H-41", 4)
     yield "refresh", turning_arrow()
-    yield "advert", (box(-10, 0, 68, 60, 14) + path("M22 -4L43 -20V20L22 4", 3)) - PLAY.at(-12, 0, 0.46)
     yield "sound", SPEAKER + line("M15 -13Q23 0 15 13M30 -28Q49 0 30 28", 9)
-    yield "sound_off", SPEAKER + CROSS.at(29, 0, 0.42)
     yield "music", (oval(-25, 29, 16, 13) + oval(23, 21, 16, 13) + line("M-14 28V-28M34 20V-38", 10)
                     + path("M-15 -31L35 -40V-24L-15 -15", 4))
     yield "vibration", (box(0, 0, 44, 80, 11) - box(0, -4, 26, 50, 4)) + line("M37 -22L44 -11 36 0 44 11 37 22", 6).mirrored()
     yield "steering", circle(0, 0, 44) - (circle(0, 0, 31) - (line("M-36 -3Q0 -13 36 -3M0 0V36", 13) + circle(0, -1, 14)))
-    yield "more", box(21, 21, 33, 33, 9).around(4)
 
 
 def whole_button(name, colour, symbol):
@@ -48,10 +38,9 @@ def whole_button(name, colour, symbol):
 
 
 def sprites():
-    symbols = dict(shapes())
-    for name, shape in symbols.items():
+    for name, shape in shapes():
         yield icon(f"glyph_{name}", solid(shape, WHITE, 5), 96)
-    yield whole_button("end_back", "blue", symbols["back"])
-    yield whole_button("home_setting", "blue", symbols["settings"])
-    yield whole_button("button_pause", "slate", symbols["pause"])
-    yield whole_button("button_close", "red", symbols["close"])
+    yield whole_button("end_back", "blue", ARROW.at(turn=-90))
+    yield whole_button("home_setting", "blue", gear())
+    yield whole_button("button_pause", "slate", box(20, 0, 26, 76, 9).mirrored())
+    yield whole_button("button_close", "red", CROSS)

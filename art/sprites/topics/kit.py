@@ -1,7 +1,7 @@
 """The panel kit: cards, buttons, bars and plain white shapes for tinting, nearly all nine-sliced."""
 from draw import *
 
-BUTTON_COLOURS = {"green": "#62dc4e", "orange": ORANGE, "blue": BLUE, "red": RED, "slate": "#7683c2", "grey": GREY}
+BUTTON_COLOURS = {"green": "#62dc4e", "orange": ORANGE, "blue": BLUE, "red": RED, "slate": "#7683c2"}
 RIBBON_COLOURS = {"ribbon": BLUE, "ribbon_red": RED, "ribbon_amber": ORANGE, "ribbon_purple": PURPLE}
 PEN = 4
 
@@ -78,7 +78,7 @@ def cards():
     yield Sprite("card_paper", 160, 160, slab(160, 160, 40, PAPER, 10, ("#f6f6fb", PAPER)), border=(48, 56, 48, 48))
     for name, colour in {"slate": SLATE, "ink": INK}.items():
         yield Sprite(f"card_{name}", 160, 160, slab(160, 160, 40, colour, 10), border=(48, 56, 48, 48))
-    for name, colour in {"white": WHITE, "amber": "#ffd94d", "blue": "#7cc8ff", "green": GREEN, "purple": "#bd8cff"}.items():
+    for name, colour in {"white": WHITE, "amber": "#ffd94d", "blue": "#7cc8ff"}.items():
         yield Sprite(f"tile_{name}", 96, 96, slab(96, 96, 22, colour, 6), border=(26, 32, 26, 26))
     yield Sprite("well", 96, 96, well(96, 96, 22, "#cdd0e4"), border=(26,) * 4)
     yield Sprite("well_dark", 96, 96, well(96, 96, 22, "#394168"), border=(26,) * 4)
@@ -94,8 +94,9 @@ def cards():
 def buttons():
     for name, colour in BUTTON_COLOURS.items():
         yield Sprite(f"button_{name}", 160, 104, button(160, 104, 28, colour), border=(36, 38, 36, 30))
-        yield Sprite(f"round_{name}", 104, 112, button(104, 112, 52, colour))
         yield Sprite(f"square_{name}", 112, 120, button(112, 120, 28, colour), border=(36, 38, 36, 30))
+    for name in ("green", "orange", "blue"):
+        yield Sprite(f"round_{name}", 104, 112, button(104, 112, 52, BUTTON_COLOURS[name]))
 
 
 def controls():
@@ -105,8 +106,7 @@ def controls():
     yield Sprite("game_bar_base2", 400, 40, trough(400, 40, "#5b3fa6"), border=(20, 19, 20, 19))
     for name, colour in {"game_bar_top1": CYAN, "game_bar_top2": GREEN, "game_bar_boss": RED}.items():
         yield Sprite(name, 388, 28, race_fill(colour))
-    for name, colour in {"switch_on": BUTTON_COLOURS["green"], "switch_off": GREY, "switch_back": WHITE}.items():
-        yield Sprite(name, 136, 56, trough(136, 56, colour), border=(28, 27, 28, 27))
+    yield Sprite("switch_back", 136, 56, trough(136, 56, WHITE), border=(28, 27, 28, 27))
     yield Sprite("switch_knob", 64, 70, slab(64, 70, 32, WHITE, 6, (WHITE, PAPER)))
     grip = stroke("M-7 -15V5M7 -15V5", 5, shade(ORANGE))
     yield Sprite("slider_knob", 56, 72, slab(56, 72, 20, AMBER, 7) + grip)
@@ -115,20 +115,16 @@ def controls():
 
 
 def tintables():
-    yield Sprite("white", 8, 8, flat(box(0, 0, 8, 8)))
     yield Sprite("white_rounded", 64, 64, flat(box(0, 0, 64, 64, 24)), border=(26,) * 4)
     yield Sprite("white_rounded_small", 24, 24, flat(box(0, 0, 24, 24, 6)), border=(7,) * 4)
     yield Sprite("white_pill", 96, 48, flat(box(0, 0, 96, 48, 24)), border=(24, 23, 24, 23))
     yield Sprite("white_circle", 128, 128, flat(circle(0, 0, 63)))
     yield Sprite("white_ring", 256, 256, flat(ring(112, 30)))
     yield Sprite("white_frame", 80, 80, flat(box(0, 0, 80, 80, 26) - box(0, 0, 66, 66, 19)), border=(28,) * 4)
-    yield Sprite("white_fade", 8, 128, fade(box(0, 0, 8, 128), 1, 0.8, 0.45, 0.14, 0))
-    yield Sprite("soft_shadow", 128, 128, blurred(box(0, 0, 80, 80, 24), 8), border=(56,) * 4)
     yield Sprite("light_rays", 512, 512, rays())
     yield Sprite("glow", 256, 256, halo(circle(0, 0, 128), 1, 0.8, 0.42, 0.13, 0))
     yield Sprite("flow_line", 64, 16, flow_line(), repeat=True)
     yield Sprite("pattern_checks", 64, 64, flat(checks(2, 2, 32)), repeat=True)
-    yield Sprite("pattern_stripes", 64, 64, flat(stripes(64, 64, 64)), repeat=True)
 
 
 def sprites():

@@ -1,9 +1,9 @@
 """Icons of the home page, its panels and their rewards."""
 from draw import *
-from topics.currency import coin, coin_stack, flag, gem
-from topics.glyphs import ARROW, CROSS, PLAY, TICK, gear, turning_arrow
+from topics.currency import flag
+from topics.glyphs import ARROW, PLAY, TICK
 
-MEDAL_METALS = (AMBER, "#c9d5ee", "#e8914e")
+MEDAL_METALS = {2: "#c9d5ee", 3: "#e8914e"}
 
 
 def advert():
@@ -19,14 +19,6 @@ def lock():
     return solid(line("M-21 0V-18A21 21 0 0 1 21 -18V0", 13), STEEL, 3) + solid(box(0, 17, 74, 55, 14), AMBER) + flat(keyhole, OUTLINE) + glint(-25, 1, 6)
 
 
-def tick():
-    return solid(TICK, GREEN)
-
-
-def cross():
-    return solid(CROSS, RED)
-
-
 def done():
     return solid(circle(0, 0, 44), LEAF) + solid(TICK.at(scale=0.6), WHITE, 3)
 
@@ -35,22 +27,8 @@ def upgrade():
     return solid(ARROW.at(scale=1.08), GREEN) + glint(-9, -19, 9, -50)
 
 
-def settings():
-    return solid(gear(), STEEL)
-
-
-def refresh():
-    return solid(turning_arrow(), GREEN, 4)
-
-
-def rating_star(colour):
-    return solid(star(5, 41, 21, 6).at(0, 3), colour, 7) + glint(-8, -14, 7, -58)
-
-
-def crown():
-    points = path("M-31 24L-39 -20 -17 -2 0 -32 17 -2 39 -20 31 24", 2)
-    pearls = solid(circle(39, -22, 6.5), AMBER, 3).mirrored() + solid(circle(0, -35, 7.5), AMBER, 3)
-    return solid(points, AMBER) + pearls + solid(box(0, 30, 72, 15, 6), ORANGE, 3) + solid(star(2, 10, 7, 1).at(0, 5), RED, 3)
+def rating_star():
+    return solid(star(5, 41, 21, 6).at(0, 3), AMBER, 7) + glint(-8, -14, 7, -58)
 
 
 def trophy():
@@ -60,7 +38,7 @@ def trophy():
 
 
 def medal(place):
-    metal = MEDAL_METALS[place - 1]
+    metal = MEDAL_METALS[place]
     strap = path("M-34 -44H-12L12 -8H-10", 1)
     digit = text(str(place), 38).at(0, 12)
     return (solid(strap.flipped(), BLUE, 3) + solid(strap, RED, 3) + solid(star(12, 31, 28, 2).at(0, 13), metal)
@@ -109,16 +87,6 @@ def identity():
             + stroke("M6 -15H34", 7, BLUE) + stroke("M6 -1H34M6 11H20", 5, STEEL) + done().at(31, 27, 0.36))
 
 
-def mail():
-    return (solid(box(0, 2, 88, 64, 9), CREAM) + stroke("M-40 30L-12 2M40 30L12 2", 3, WOOD)
-            + solid(path("M-38 -27H38L0 7", 3), WHITE, 3) + solid(circle(0, 7, 9), RED, 3))
-
-
-def key():
-    blade = (circle(0, -27, 23) + box(0, 18, 14, 60, 6) + box(11, 39, 22, 10, 3) + box(9, 21, 18, 10, 3)) - circle(0, -30, 9)
-    return solid(blade.at(turn=42), AMBER, 4)
-
-
 def thumb(cuff):
     hand = path("M-16 -4C-6 -12 -4 -24 -2 -38C14 -44 18 -24 12 -10H28V38H-2L-16 32", 1)
     fingers = join(solid(box(27 - step * 1.5, -5 + step * 12.6, 30 - step * 2, 12, 6), SKIN, 3) for step in (3, 2, 1, 0))
@@ -133,23 +101,14 @@ def thumb_down():
     return thumb(RED).at(turn=180)
 
 
-def free_gems():
-    return gem().at(-5, -6, 0.88) + advert().at(25, 25, 0.48)
-
-
-def income():
-    return coin_stack(5).at(-20, 22) + coin().at(-2, 24, 0.46) + upgrade().at(24, -10, 0.55)
-
-
 def more_games():
     pad = path("M-22 -26H22C46 -26 52 30 36 30C26 30 24 14 14 14H-14C-24 14 -26 30 -36 30C-52 30 -46 -26 -22 -26")
     return (solid(pad, PURPLE) + flat(line("M-32 -5H-14M-23 -14V4", 7)) + solid(circle(17, 0, 5), AMBER, 2) + solid(circle(29, -10, 5), GREEN, 2))
 
 
 def sprites():
-    yield from icons("icon_", advert, lock, tick, cross, done, upgrade, settings, refresh, crown, trophy, clock, gift, chest,
-                     calendar, tasks, exchange, identity, mail, key, thumb_up, thumb_down, free_gems, income, more_games)
-    yield icon("icon_star", rating_star(AMBER))
-    yield icon("icon_star_empty", rating_star(SLATE))
-    for place in (1, 2, 3):
+    yield from icons("icon_", advert, lock, done, upgrade, trophy, clock, gift, chest, calendar, tasks, exchange, identity,
+                     thumb_up, thumb_down, more_games)
+    yield icon("icon_star", rating_star())
+    for place in MEDAL_METALS:
         yield icon(f"icon_medal_{place}", medal(place))

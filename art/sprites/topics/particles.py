@@ -20,11 +20,6 @@ def snowflake():
     return flat(line("M0 0V-54M-15 -44L0 -30 15 -44", 9).around(6) + star(3, 18, 18))
 
 
-def leaf():
-    blade = path("M0 -58C44 -24 42 28 0 42C-42 28 -44 -24 0 -58")
-    return flat(blade) + flat(blade & box(32, 0, 64, 128), "#e0e0e0") + stroke("M0 -30V56M0 20L-16 4M0 2L14 -12", 5, "#bdbdbd")
-
-
 def shard():
     return flat(path("M6 -58L38 8 -2 56 -34 -6")) + flat(path("M6 -58L38 8 -2 56 8 2"), LIGHT_SHADE)
 
@@ -55,11 +50,6 @@ def tyre_track():
     return flat(join(path("M3 0L26 -12V6L3 18").mirrored().at(0, y) for y in range(-96, 97, 32)))
 
 
-def soft_edged(width, height, *opacities):
-    """A band along the picture's height whose opacity runs across its width."""
-    return fade(box(0, 0, height, width), *opacities).at(turn=90)
-
-
 def light_beam():
     return join(fade(box(0, 0, width, 256), 0, 0.04, 0.11, 0.2, 0.3) for width in range(6, 64, 5))
 
@@ -88,7 +78,6 @@ def pictures():
     yield "shard", 128, 128, shard()
     yield "droplet", 128, 128, two_tone(DROP)
     yield "snowflake", 128, 128, snowflake()
-    yield "leaf", 128, 128, leaf()
     yield "light_beam", 64, 256, light_beam()
     yield "hexagon", 128, 128, hexagon()
     yield "shield", 256, 256, shield_bubble()
@@ -96,7 +85,6 @@ def pictures():
     yield "scorch", 128, 128, scorch()
     yield "blob_shadow", 128, 128, halo(circle(0, 0, 64), 1, 1, 0.85, 0.4, 0)
     yield "weapon_trail", 256, 128, weapon_trail()
-    yield "streak", 64, 8, soft_edged(64, 8, 0, 0.5, 1, 0.5, 0)
     yield "chevron", 128, 128, flat(path("M0 -44L52 4V42L0 -4 -52 42V4", 4))
 
 

@@ -108,17 +108,6 @@ def fever():
     return solid(FLAME.at(scale=0.82), "#ff5c33") + flat(FLAME.at(0, 14, 0.52), AMBER) + flat(FLAME.at(0, 26, 0.26), CREAM)
 
 
-def speed():
-    dial = path("M-38 32A45 45 0 1 1 38 32", 1).at(0, -1)
-    zones = stroke("M-29 16A30 30 0 0 1 -18 -16", 10, GREEN) + stroke("M-9 -21A30 30 0 0 1 12 -20", 10, AMBER) + stroke("M21 -13A30 30 0 0 1 29 16", 10, RED)
-    return solid(dial, SLATE) + zones + solid(path("M-4 0L0 -30 4 0", 1).at(0, 12, turn=46), WHITE, 1) + solid(circle(0, 12, 8), WHITE, 3)
-
-
-def gun():
-    return (solid(path("M-30 -8H-8L-15 34H-39", 3), WOOD, 4) + solid(line("M-8 12H4Q10 10 10 -2", 4), STEEL, 1) + solid(box(36, -17, 20, 16, 3), ORANGE, 3)
-            + solid(box(-4, -16, 72, 28, 9) + box(22, -32, 8, 8, 2), STEEL) + stroke("M-28 -22V-12M-20 -22V-12M-2 -17H20", 3.5, SLATE)).at(turn=-10)
-
-
 def cone():
     body = path("M-6 -41H6L27 30H-27", 2)
     return solid(body, "#ff7a29") + flat((box(0, -15, 80, 12) + box(0, 10, 80, 13)) & body) + solid(box(0, 36, 80, 13, 5), "#ff7a29", 4)
@@ -161,7 +150,7 @@ def steer_arrows():
 
 
 def sprites():
-    yield from icons("icon_", heart, shield, skull, boss, motorcycle, weapons, finish, challenge, rider, fist, attack, sweep, boost, fever, speed, gun)
+    yield from icons("icon_", heart, shield, skull, boss, motorcycle, weapons, finish, challenge, rider, fist, sweep, boost, fever)
     yield icon("icon_range", reach())
     yield icon("home_levelboss", boss(), 38)
     yield icon("hand", hand(), 160)
