@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/NodePaths.h"
 #include "playtest/ScriptedBridge.h"
 
@@ -83,6 +84,11 @@ void PlayRace(Call call) {
                         {"progress", race.progress}});
 }
 
+void PlayAtRandom(Call call) {
+    const MonkeyReport report = RunMonkey(call.game, call.words.LastNumber());
+    call.answer.update({{"actions", report.actions}, {"scenes", report.scenes}, {"targets", report.targets}});
+}
+
 void ShowNode(Call call) {
     const Node& node = call.game.Find(call.words.rest());
     Describe(node, call.answer);
@@ -133,6 +139,7 @@ const std::map<std::string_view, void (*)(Call)> kCommands{
     {"type", [](Call call) { call.game.Type(call.words.rest()); }},
     {"focus", [](Call call) { call.game.Focus(call.words.Switch()); }},
     {"race", PlayRace},
+    {"monkey", PlayAtRandom},
     {"node", ShowNode},
     {"tree", ShowTree},
     {"store", ShowStore},
