@@ -59,10 +59,6 @@ def ribbon(colour):
     return tail.mirrored() + band + fade(box(0, -28, 264, 26, 7), 0.3, 0.1)
 
 
-def bubble():
-    return solid(box(0, -12, 146, 82, 26) + path("M-46 24H-20L-42 48", 2), WHITE)
-
-
 def rays():
     wedges = join(path("M0 0L{} {} {} {}".format(*polar(300, 30 * step - spread), *polar(300, 30 * step + spread)))
                   for step, spread in enumerate([9, 5] * 6))
@@ -87,7 +83,6 @@ def cards():
     toast = flat(box(0, 0, 128, 64, 32), OUTLINE, 0.92) + flat(box(0, 0, 120, 56, 28) - box(0, 0, 116, 52, 26), SLATE)
     yield Sprite("toast", 128, 64, toast, border=(34, 30, 34, 30))
     yield Sprite("counter", 96, 48, trough(96, 48, INK), border=(26, 23, 26, 23))
-    yield Sprite("bubble", 160, 120, bubble(), border=(68, 50, 36, 36))
     yield Sprite("tag", 80, 44, slab(80, 44, 16, "#f4f4f4", 4), border=(18, 22, 18, 18))
 
 
