@@ -28,7 +28,7 @@ void Steer(Driver& game, const GameScene& scene) {
     const MotorcycleHost& host = *scene.host();
     const float furthest = kFingerSpeed * static_cast<float>(game.frameSeconds());
     const float x =
-        game.finger().x + std::clamp((ChooseLine(host) - host.targetX) / kMetresPerScreenWidth, -furthest, furthest);
+        game.finger().x + std::clamp((ChooseLine(scene) - host.targetX) / kMetresPerScreenWidth, -furthest, furthest);
     if (std::abs(x - kHomePoint.x) <= kFingerReach) return game.Queue(Touch::Phase::move, {x, kHomePoint.y});
     // A new touch would fire the rocket too early.
     if (!treasure) PressAnew(game);

@@ -1,9 +1,11 @@
 #include "playtest/LineChoice.h"
 
+#include "app/game_scene/GameScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/scene/GameWorldUtils.h"
+#include "race/boss/BossCopter.h"
 #include "race/map/elements/MapElement.h"
 #include "race/rider/MotorcycleHost.h"
 
@@ -22,6 +24,8 @@ constexpr float kCostOfSteering = 0.25f;
 constexpr float kHalfWeightMetres = 14;
 constexpr float kFightingGapMetres = 1.3f;
 constexpr float kFightingRangeMetres = 16;
+/// The helicopter's fire follows a rider, so he waits until it is this near before he swerves.
+constexpr float kSwerveFromFireMetres = 9;
 
 /// A stretch of road that is worth riding over, or, with a negative value, avoiding.
 struct Patch {
@@ -65,6 +69,22 @@ void AddRival(const Vec3& rival, const Vec3& own, std::vector<Patch>& patches) {
         patches.push_back({rival.x + side * kFightingGapMetres, 0.35f, when, when, 3});
 }
 
+void AddGunfire(const Boss* boss, const Vec3& own, std::vector<Patch>& patches) {
+    const auto* copter = dynamic_cast<const BossCopter*>(boss);
+    if (!copter || !copter->impact() || copter->impact()->z - own.z > kSwerveFromFireMetres) return;
+    // Taken to lie a little to the outside, which sends the rider towards the side with more room.
+    patches.push_back({copter->impact()->x * 1.1f, 2, kSwerveFromFireMetres, kSwerveFromFireMetres, -60});
+}
+
+/// Where something thrown will cross the motorcycle's path.
+float ArrivalX(const Collider& collider, const MotorcycleHost& host) {
+    const Vec3 at = collider.bounds().center();
+    if (collider.node().layer() != Layer_Grenade) return at.x;
+    const Vec3 velocity = collider.body()->velocity();
+    const float closingSpeed = std::max(1.0f, host.node().Get<RigidBody>().velocity().z - velocity.z);
+    return at.x + velocity.x * (at.z - host.node().position().z) / closingSpeed;
+}
+
 std::vector<Patch> LookAhead(const MotorcycleHost& host) {
     const Vec3 own = host.node().position();
     const Physics::Box view{{0, 1.2f, own.z + kSightMetres / 2 - kHalfLengthMetres},
@@ -76,7 +96,7 @@ std::vector<Patch> LookAhead(const MotorcycleHost& host) {
                 AddRival(rider->node().position(), own, patches);
         } else if (const Worth worth = WorthOf(*collider, host); worth.value != 0) {
             const Bounds box = collider->bounds();
-            patches.push_back({box.center().x, box.size().x / 2 + worth.marginMetres,
+            patches.push_back({ArrivalX(*collider, host), box.size().x / 2 + worth.marginMetres,
                                box.min.z - own.z - kHalfLengthMetres, box.max.z - own.z + kHalfLengthMetres,
                                worth.value});
         }
@@ -105,8 +125,10 @@ float Score(float line, const MotorcycleHost& host, const std::vector<Patch>& pa
 
 }  // namespace
 
-float ChooseLine(const MotorcycleHost& host) {
-    const std::vector<Patch> patches = LookAhead(host);
+float ChooseLine(const GameScene& scene) {
+    const MotorcycleHost& host = *scene.host();
+    std::vector<Patch> patches = LookAhead(host);
+    AddGunfire(scene.boss(), host.node().position(), patches);
     std::pair<float, float> best{-INFINITY, 0};
     for (float line = -kOutermostLineX; line <= kOutermostLineX; line += kLineSpacingMetres) {
         best = std::max(best, {Score(line, host, patches), line});

@@ -2,9 +2,9 @@
 
 namespace rumble {
 
-class MotorcycleHost;
+class GameScene;
 
 /// The x that a good player would steer for, weighing all that lies on the road ahead.
-float ChooseLine(const MotorcycleHost& host);
+float ChooseLine(const GameScene& scene);
 
 }  // namespace rumble

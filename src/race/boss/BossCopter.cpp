@@ -73,6 +73,7 @@ void BossCopter::OnVolleyStart() {
 
 void BossCopter::Fire(float progress) {
     const Vec3 aim{mShootTargetX, 0, target->position().z + Lerp(kFirstShotMetres, kLastShotMetres, progress)};
+    mImpact = aim;
     ShowShot(aim);
     if (Clock::time() - mLastHitTime > kSecondsBetweenHits) HitRiderAt(aim);
 }
@@ -98,6 +99,7 @@ void BossCopter::HitRiderAt(const Vec3& aim) {
 }
 
 void BossCopter::OnVolleyEnd() {
+    mImpact.reset();
     AudioSource* gun = SampleSound2D::QueryEffect(kGunSound);
     if (!gun) return;
     Tween::KillAll(*gun);

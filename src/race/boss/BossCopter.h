@@ -7,6 +7,10 @@ namespace rumble {
 /// The boss that strafes the road. Its line of fire creeps back towards the player and trails his
 /// steering, so a rider who swerves as it arrives is missed.
 class BossCopter final : public Boss {
+public:
+    /// Where the latest shot struck the road; nothing between volleys.
+    const std::optional<Vec3>& impact() const { return mImpact; }
+
 private:
     void Init() override;
     void OnFrame() override;
@@ -19,6 +23,7 @@ private:
     void ShowShot(const Vec3& aim);
     void HitRiderAt(const Vec3& aim);
 
+    std::optional<Vec3> mImpact;
     float mShootTargetX = 0;
     double mLastHitTime = 0;
 };
