@@ -11,15 +11,15 @@ class Theme(NamedTuple):
     vehicles: tuple
     walkers: tuple
     props: tuple
-    # The challenge is ridden at a constant boost, so everything lies further apart.
-    pace: float = 1
+    # Things lie further apart where the motorcycles are faster, and in the challenge, which is one long boost.
+    pace: float
 
 
 THEMES = {
-    "coast": Theme(("crates", "barrels", "cones"), "mud", ("car", *TRAFFIC), ("tourist", "granny"), ("gulls", "sailboat", "plane", "sailboat")),
-    "canyon": Theme(("barrels", "hay", "tyres"), "mud", ("pickup", *TRAFFIC), ("worker", "tourist"), ("balloon", "plane", "balloon", "ufo")),
-    "snow": Theme(("crates", "barrier", "barrels"), "oil", ("van", *TRAFFIC), ("granny", "tourist"), ("airship", "plane", "balloon")),
-    "city": Theme(("barrier", "cones", "barrels"), "oil", ("bus", *TRAFFIC), ("worker", "granny", "tourist"), ("ufo", "airship")),
+    "coast": Theme(("crates", "barrels", "cones"), "mud", ("car", *TRAFFIC), ("tourist", "granny"), ("gulls", "sailboat", "plane", "sailboat"), pace=1.15),
+    "canyon": Theme(("barrels", "hay", "tyres"), "mud", ("pickup", *TRAFFIC), ("worker", "tourist"), ("balloon", "plane", "balloon", "ufo"), pace=1.15),
+    "snow": Theme(("crates", "barrier", "barrels"), "oil", ("van", *TRAFFIC), ("granny", "tourist"), ("airship", "plane", "balloon"), pace=1.2),
+    "city": Theme(("barrier", "cones", "barrels"), "oil", ("bus", *TRAFFIC), ("worker", "granny", "tourist"), ("ufo", "airship"), pace=1.3),
     "challenge": Theme(("tyres", "hay", "cones"), "oil", TRAFFIC[:3], ("worker",), ("plane", "balloon", "airship"), pace=1.45),
 }
 

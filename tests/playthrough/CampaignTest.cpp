@@ -13,6 +13,9 @@ constexpr int kMostAttempts = 3;
 /// Plays the levels that ship, and so tests their balance.
 class CampaignTest : public PlayerTest {
 protected:
+    /// `--gtest_random_seed=N` plays other races, to tell a sound balance from a lucky one.
+    CampaignTest() { mOptions.seed += static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)); }
+
     static const LevelTemplate& level() { return *ThemeManager::Instance().currentLevel(); }
 
     /// Buys what the gems allow and upgrades while the coins last. Returns what was bought.
@@ -57,6 +60,8 @@ protected:
 TEST_F(CampaignTest, ACareerWithoutAdvertsClearsEveryLevel) {
     Launch();
     game().bridge().setAdverts(ScriptedBridge::Adverts::none);
+    int kills = 0;
+    int shoppingTrips = 0;
     for (int number = 1; number <= kLevelCount; ++number) {
         const LevelTemplate& row = level();
         DismissPopups();
@@ -73,7 +78,11 @@ TEST_F(CampaignTest, ACareerWithoutAdvertsClearsEveryLevel) {
                    attempts, race.rank + 1, race.kills, GameManager::coin() - coins, GameManager::gem() - gems, bought);
         ASSERT_EQ(race.state, won) << row.key;
         EXPECT_TRUE(row.type != LevelType::normal || (race.seconds >= 30 && race.seconds <= 60)) << row.key;
+        kills += race.kills;
+        shoppingTrips += !bought.empty();
     }
+    EXPECT_GE(kills, 2 * kLevelCount);
+    EXPECT_GE(shoppingTrips, kLevelCount * 2 / 5);
 }
 
 TEST_F(CampaignTest, EveryChallengeLevelIsWonWithMidCareerEquipment) {

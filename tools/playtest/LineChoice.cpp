@@ -22,8 +22,8 @@ constexpr float kHalfLengthMetres = 1.1f;
 constexpr float kCostOfSteering = 0.25f;
 /// A thing this far ahead counts half.
 constexpr float kHalfWeightMetres = 14;
-constexpr float kFightingGapMetres = 1.3f;
-constexpr float kFightingRangeMetres = 16;
+constexpr float kFightingGapMetres = 1.25f;
+constexpr float kFightingRangeMetres = 24;
 /// The helicopter's fire follows a rider, so he waits until it is this near before he swerves.
 constexpr float kSwerveFromFireMetres = 9;
 
@@ -63,10 +63,11 @@ Worth WorthOf(const Collider& collider, const MotorcycleHost& host) {
 void AddRival(const Vec3& rival, const Vec3& own, std::vector<Patch>& patches) {
     const float ahead = rival.z - own.z;
     if (ahead > kFightingRangeMetres) return;
-    const float when = std::max(ahead, kFightingRangeMetres / 2);
-    patches.push_back({rival.x, 0.8f, when, when, -5});
+    // He rides along, so there is more time to reach him than his distance says.
+    const float when = kHalfWeightMetres + 2 * std::abs(ahead);
+    patches.push_back({rival.x, 0.8f, when, when, -8});
     for (const float side : {-1.0f, 1.0f})
-        patches.push_back({rival.x + side * kFightingGapMetres, 0.35f, when, when, 3});
+        patches.push_back({rival.x + side * kFightingGapMetres, 0.4f, when, when, 12});
 }
 
 void AddGunfire(const Boss* boss, const Vec3& own, std::vector<Patch>& patches) {
