@@ -122,7 +122,7 @@ TEST_F(RidingTest, ARibbonPushesOnceAndASpillHoldsBack) {
     mMap->Play();
 
     ASSERT_TRUE(RunUntil([&] { return PositionOf(host).z > 80; }));
-    EXPECT_GT(VelocityOf(host).z, 29);
+    EXPECT_GT(VelocityOf(host).z, 1.2f * kTopSpeed);
     ASSERT_TRUE(RunUntil([&] { return PositionOf(host).z > 380; }, 20));
     EXPECT_THAT(boosts, ElementsAre(true, false));
     EXPECT_LT(VelocityOf(host).z, 15);
