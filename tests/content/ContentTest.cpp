@@ -173,6 +173,12 @@ TEST_F(ContentTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     });
 }
 
+TEST_F(ContentTest, EveryTextWrittenInATemplateHasItsGlyphs) {
+    const Names texts = MatchesInGame(R"re("text": "([^"]+)")re");
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) EXPECT_TRUE(Text::CanShow(text)) << text;
+}
+
 TEST_F(ContentTest, EveryTextAndSoundThatCodeOrTemplatesNameHasItsRow) {
     const Names texts = MatchesInGame(R"re("(@\d+)")re");
     const Names sounds = MatchesInGame(R"re((?:Sound|Music|Effect|Background)\w*(?:\(|\{| = |": )"(\d{4})")re");
