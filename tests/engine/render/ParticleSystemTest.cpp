@@ -152,6 +152,14 @@ TEST_F(ParticleSystemTest, CoversARenderersSurface) {
     EXPECT_THAT(Drawn(system).size(), IsNear(Vec3(4, 4, 0), 0.2f));
 }
 
+TEST_F(ParticleSystemTest, IsNotDrawnWithinHalfItsClearanceOfTheCamera) {
+    const ParticleSystem& fading = Make(R"("burst": 1, "size": 1, "speed": 0, "clearance": 190)");
+    const ParticleSystem& gone = Make(R"("burst": 1, "size": 1, "speed": 0, "clearance": 210)");
+    Step();
+    EXPECT_GT(Drawn(fading).size().x, 0);
+    EXPECT_LE(Drawn(gone).size().x, 0);
+}
+
 TEST_F(ParticleSystemTest, EveryShippedEffectShowsSomething) {
     const FilePath resources = Resources::FileOf("", "");
     for (const auto& file : std::filesystem::recursive_directory_iterator(resources / "Effect")) {

@@ -47,6 +47,7 @@ void ParticleLook::Read(Fields& fields) {
     fields("pivot", mPivot);
     fields("tumble", mTumble);
     fields("nearer", mNearerMetres);
+    fields("clearance", mClearanceMetres);
 }
 
 void ParticleLook::Draw(DrawList& list, std::span<const Particle> particles, const Mat4& toWorld) const {
@@ -57,17 +58,24 @@ void ParticleLook::Draw(DrawList& list, std::span<const Particle> particles, con
         const float progress = particle.age / particle.lifetime;
         const float size = particle.size * CurveAt(mGrow, progress);
         const Vec3 position = toWorld * Vec4(particle.position, 1);
+        const float opacity = OpacityAt(progress, glm::distance(position, list.viewpoint().position));
+        if (opacity <= 0) continue;
         const Vec3 sight = Normalized(position - list.viewpoint().position);
         const Edges edges = mQuad == Quad::stretched
                                 ? Stretched(toWorld * Vec4(particle.velocity, 0), sight, size * ScaleOf(toWorld))
                                 : Turned({shared.across * size, shared.along * size}, particle);
-        const Color color = particle.color * CurveAt(mTint, progress) * Color(kOne, CurveAt(mFade, progress));
+        const Color color = particle.color * CurveAt(mTint, progress) * Color(kOne, opacity);
         AddCorners(corners, position - sight * mNearerMetres, edges, color);
     }
     Brush brush;
     brush.material = mAdditive ? &sShared->additive : &sShared->alpha;
     brush.texture = mPicture.get();
     list.AddQuads(brush, corners);
+}
+
+float ParticleLook::OpacityAt(float progress, float metresFromCamera) const {
+    const float clear = mClearanceMetres > 0 ? Clamp01(2 * metresFromCamera / mClearanceMetres - 1) : 1;
+    return CurveAt(mFade, progress) * clear;
 }
 
 ParticleLook::Edges ParticleLook::SharedEdges(const Viewpoint& view, const Mat4& toWorld) const {

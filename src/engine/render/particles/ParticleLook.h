@@ -19,6 +19,7 @@ class Fields;
 ///   pivot      how far up the picture the particle sits, 0 to 1
 ///   tumble     true also flips it as it spins, like a coin
 ///   nearer     metres towards the camera, so that a flash is not buried in what it hit
+///   clearance  metres from the camera within which it fades, to be gone at half of them and never blot out the picture
 class ParticleLook {
 public:
     void Read(Fields& fields);
@@ -35,6 +36,7 @@ private:
         Vec3 along;
     };
 
+    float OpacityAt(float progress, float metresFromCamera) const;
     Edges SharedEdges(const Viewpoint& view, const Mat4& toWorld) const;
     Edges Turned(const Edges& edges, const Particle& particle) const;
     Edges Stretched(const Vec3& velocity, const Vec3& sight, float width) const;
@@ -51,6 +53,7 @@ private:
     float mPivot = 0.5f;
     bool mTumble = false;
     float mNearerMetres = 0;
+    float mClearanceMetres = 0;
 };
 
 }  // namespace rumble
