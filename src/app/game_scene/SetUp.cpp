@@ -6,6 +6,8 @@
 #include "data/shop/ShopManager.h"
 #include "data/tables/items/HatTemplate.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UIAtlas.h"
@@ -33,6 +35,15 @@ std::pair<const Item&, int> Equipped(const Item& selected, const ShopData* onTri
     return {selected, selected.level()};
 }
 
+/// Loads what first appears in mid-race, where reading it would cost a frame.
+void PreloadSurprises() {
+    for (const char* folder : {"Effect/ITO", "UI/Prefabs/GameScene"}) {
+        for (const auto& file : std::filesystem::directory_iterator(Resources::FileOf(folder, "")))
+            Templates::Preload(fmt::format("{}/{}", folder, file.path().stem().string()));
+    }
+    for (const char* panel : {"UI/Prefabs/TaskPanel", "UI/Prefabs/UrgentTaskPanel"}) Templates::Preload(panel);
+}
+
 }  // namespace
 
 GameWorldMap& GameScene::map() const { return *ccMapRoot_GameWorldMap; }
@@ -42,6 +53,7 @@ void GameScene::OnCreate() {
     FillKeyedTexts(node());
     Subscribe();
     mNearView = ccMainCamera->local();
+    PreloadSurprises();
     BuildLevel();
     CreateDisplays();
     inChallenge() ? InitChallengeMode() : InitNormalMode();
