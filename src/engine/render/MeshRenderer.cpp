@@ -3,6 +3,13 @@
 #include "engine/scene/Fields.h"
 
 namespace rumble {
+namespace {
+
+// The detail of a small thing is lost from nearer than that of a large one.
+constexpr float kFarFromOwnSizes = 5;
+constexpr float kNeverFarWithinMetres = 16;
+
+}  // namespace
 
 void MeshRenderer::setMesh(std::shared_ptr<Mesh> mesh) {
     mMesh = std::move(mesh);
@@ -14,7 +21,10 @@ Bounds MeshRenderer::bounds() const {
 }
 
 const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
-    return mFarMesh && list.distance() > mFarDistance ? *mFarMesh : *mMesh;
+    if (!mFarMesh) return *mMesh;
+    const float size = glm::length(mMesh->bounds().size());
+    const float farFrom = std::min(mFarDistance, std::max(kNeverFarWithinMetres, size * kFarFromOwnSizes));
+    return list.distance() > farFrom ? *mFarMesh : *mMesh;
 }
 
 std::vector<Vec3> MeshRenderer::MeshPoints() const { return mMesh ? mMesh->geometry().positions : std::vector<Vec3>(); }
