@@ -2,6 +2,7 @@
 
 #include "data/progress/ChallengeManager.h"
 #include "data/shop/ShopManager.h"
+#include "data/tables/References.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIAtlas.h"
@@ -49,7 +50,8 @@ void ChallengeLevelsInfo::OnCreate() {
 
 void ChallengeLevelsInfo::ShowPrize(bool atStake) {
     const auto& rewards = ChallengeManager::instance().currentChallengeTemplate()->rewardsList;
-    const MotorcycleTemplate& prize = *rewards.at(kDotCount - 1)->motor;
+    const auto& last = *Required(rewards.at(kDotCount - 1), "the challenge run");
+    const MotorcycleTemplate& prize = *Required(last.motor, last.key);
     const bool owned = ShopManager::Instance().motorcycleDic().at(prize.key)->getted();
     Image& icon = *ccchallengeRewardIcon_Image;
     icon.setSprite(UIAtlas::GetSprite(owned ? "challengebar_diamond" : prize.thumbnail));

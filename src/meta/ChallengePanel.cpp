@@ -2,6 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/shop/ShopManager.h"
+#include "data/tables/References.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ constexpr float kAwardShownSeconds = 2;
 ChallengeManager& run() { return ChallengeManager::instance(); }
 
 const ActivityChallengeRewardTemplate& RewardAt(int index) {
-    return *run().currentChallengeTemplate()->rewardsList.at(index);
+    return *Required(run().currentChallengeTemplate()->rewardsList.at(index), "the challenge run");
 }
 
 }  // namespace

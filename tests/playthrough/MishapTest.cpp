@@ -92,5 +92,26 @@ TEST_F(MishapTest, TheGameIsPlayedAndSavedAfterItsStoreWasDamaged) {
     EXPECT_EQ(GameManager::coin(), 77);
 }
 
+TEST_F(MishapTest, ARowThatOthersNeedIsReportedWhenItIsMissing) {
+    const std::pair<std::string, std::string> kLostKeys[] = {{"ActivityChallengeRewardTemplate", "3%"},
+                                                             {"ThemeTemplate", "canyon%"},
+                                                             {"LevelTemplate", "coast_10%"},
+                                                             {"StringTemplate", "weapon.bat%"},
+                                                             {"WeaponAttributeTemplate", "fist:1%"}};
+    for (const auto& [table, key] : kLostKeys) {
+        StagedAssets faulty;
+        std::string text = Files::Read(faulty.path() / "Game/Resources" / (table + ".txt"));
+        text.insert(("\n" + text).find("\n" + key), "lost");
+        faulty.Put(table + ".txt", text);
+        mGame.emplace(DriverOptions{.values = {{"gamePlayTimes", 9}}, .assets = faulty.path()});
+        for (int look = 0; look < 8; ++look) {
+            if (game().WaitFor([&] { return game().errorCount() > 0; }, 1)) break;
+            TapAny({"TaskPanel/close", "TrialPanel/trial", "challengeBtn"});
+        }
+        mGame.reset();
+        EXPECT_THAT(mLog.Take(Log::Level::error), Contains(HasSubstr(table + " lacks")));
+    }
+}
+
 }  // namespace
 }  // namespace rumble

@@ -1,6 +1,7 @@
 #include "data/progress/ChallengeManager.h"
 
 #include "data/GameManager.h"
+#include "data/tables/References.h"
 #include "engine/io/Store.h"
 #include "framework/platform/VeskApplication.h"
 
@@ -22,6 +23,7 @@ std::string FailuresKey(int levelIndex) { return fmt::format("ChallengefailedTim
 Row<ActivityChallengeTemplate> ConfiguredChallenge() {
     const Row<ActivityChallengeTemplate>& row = GameManager::config().activityChallenge;
     if (!row || !row->theme || row->theme->levelList.empty()) throw Error("the challenge run has no levels");
+    Required(row->theme->levelList, row->theme->key);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "data/progress/ThemeManager.h"
 
 #include "data/GameManager.h"
+#include "data/tables/References.h"
 #include "data/tables/levels/ThemeListTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/io/Store.h"
@@ -52,7 +53,10 @@ ThemeManager::ThemeManager() : mPlayTimes(std::max(0, Store::GetInt(kPlayTimesKe
 
 void ThemeManager::BuildRing() {
     const Row<ThemeListTemplate> list = ChooseThemeList();
-    for (const Row<ThemeTemplate>& row : list->themeList) mThemes.emplace_back(row);
+    for (const Row<ThemeTemplate>& row : Required(list->themeList, list->key)) {
+        Required(row->levelList, row->key);
+        mThemes.emplace_back(row);
+    }
     for (size_t index = 0; index < mThemes.size(); ++index) {
         mThemes[index].mNext = &mThemes[(index + 1) % mThemes.size()];
         mTotalLevelCount += LevelCount(mThemes[index]);

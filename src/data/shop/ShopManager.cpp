@@ -1,12 +1,23 @@
 #include "data/shop/ShopManager.h"
 
 #include "data/GameManager.h"
+#include "data/tables/References.h"
 #include "engine/core/Random.h"
 
 namespace rumble {
 namespace {
 
 constexpr std::string_view kTrialWeaponIndexKey = "__trialWeaponIndex__";
+
+template <class T>
+const Rows<T>& Complete(const Rows<T>& items) {
+    for (const Row<T>& item : Required(items, "the shop")) {
+        Required(item->name, item->key);
+        Required(item->quality, item->key);
+        Required(item->attributeList, item->key);
+    }
+    return items;
+}
 
 template <class Item>
 Item* FirstAffordable(const Shelf<Item>& shelf) {
@@ -39,8 +50,8 @@ ShopManager& ShopManager::Instance() {
 }
 
 ShopManager::ShopManager()
-    : mMotorcycles(GameManager::config().Shop_MotorcycleList, "selected_motorcycle_key"),
-      mWeapons(GameManager::config().Shop_WeaponList, "selected_weapon_key") {}
+    : mMotorcycles(Complete(GameManager::config().Shop_MotorcycleList), "selected_motorcycle_key"),
+      mWeapons(Complete(GameManager::config().Shop_WeaponList), "selected_weapon_key") {}
 
 void ShopManager::setSelectedMotorcycle(ShopDataMotorcycle& motorcycle) { mMotorcycles.Select(motorcycle); }
 void ShopManager::setSelectedWeapon(ShopDataWeapon& weapon) { mWeapons.Select(weapon); }
@@ -56,7 +67,7 @@ ShopDataMotorcycle* ShopManager::trialMotor() const { return AnyOf(BetterOffers(
 ShopDataWeapon* ShopManager::trialWeapon() const {
     const Rows<WeaponTemplate>& listed = GameManager::config().TrialWeaponList;
     if (const int index = trialWeaponIndex(); index >= 0 && index < std::ssize(listed)) {
-        ShopDataWeapon* weapon = weaponDic().at(listed[index]->key);
+        ShopDataWeapon* weapon = weaponDic().at(Required(listed[index], "the trial list")->key);
         if (!weapon->getted() && weapon->unlock()) return weapon;
     }
     return AnyOf(BetterOffers(mWeapons));

@@ -1,0 +1,131 @@
+#include "fuzz/Targets.h"
+
+#include "data/tables/AllTables.h"
+#include "engine/core/Format.h"
+#include "framework/platform/VeskApplication.h"
+#include "framework/promotion/MoreGameMaterial.h"
+#include "framework/promotion/MoreGameProtocol.h"
+#include "fuzz/Mangler.h"
+#include "playtest/Autopilot.h"
+#include "playtest/Driver.h"
+#include "playtest/ScriptedBridge.h"
+#include "playtest/StagedAssets.h"
+
+namespace rumble {
+namespace {
+
+constexpr int kLevelsCleared = 9;
+constexpr double kLookSeconds = 1;
+constexpr double kRaceSeconds = 6;
+
+constexpr const char* kRemoteParams = R"({"ads": true, "ratingsGuide": true, "redeem": true, "challengeCost": 10,
+    "inter_end_open": true, "inter_end_maxTimes": 5, "inter_end_cdSeconds": 30, "inter_end_openLevel": 2,
+    "banner_game_maxTimes": 5, "banner_game_cdSeconds": 30, "reward_shield_cdSeconds": 5,
+    "gameRewardGetfreeMultiple": 4, "getfreeGemRewardMultiple": 2, "getfreeGemRewardCount": 50,
+    "signinGetfreeMultiple": 3})";
+
+constexpr const char* kMessages = R"(callback_didShowAdWithTag tag
+callback_didCompleteAdWithTag tag
+callback_didHideAdWithTag tag
+callback_completeFacebookLogin 1234
+callback_realNameVerified 1
+callback_realNameVerifiedInfoGetted 1#%#0
+callback_antiAddictionNotified 600#%#1#%#1)";
+
+constexpr const char* kStoredValues = R"({"gamePlayTimes": 9, "coin": 40, "gem": 241, "flag": 3,
+    "SensitivityFactor": 0.5, "__next_signin_time__": "63934963200", "__signin__times__": 2,
+    "_vesk_total_online_time_": 171.5, "abtest_v1.0.0": 1, "challengeLevelIndex": 0, "playRewardsVideoTimes": 8,
+    "firstLaunchTicks": "639347400000166670", "motorscooter": 1, "motorscooterlevel": 5, "weaponfistlevel": 3,
+    "selected_motorcycle_key": "scooter", "selected_weapon_key": "fist", "task_seekindex": 6,
+    "task_refresh_time": "63934790400",
+    "task_archives": "[{\"key\":\"1004\",\"state\":0,\"instanceValue\":1}]"})";
+
+constexpr const char* kPromotionCard = R"({"code": 0, "data": {"adId": 7, "videoHash": "a-B_1", "title": "Kite Club",
+    "videoUrl": "https://example.org/clip", "url": "https://example.org/kites", "description": "Fly high"}})";
+
+DriverOptions Options(const FilePath& assets = Files::ShippedFolder()) {
+    return {.values = {{"gamePlayTimes", kLevelsCleared}},
+            .framesPerSecond = 20,
+            .channel = "android_googleplay",
+            .assets = assets};
+}
+
+std::string Shipped(const std::string& file) { return Files::Read(Files::ShippedFolder() / "Game/Resources" / file); }
+
+/// Looks into the home page's panels, and races a little.
+void Play(Driver& game) {
+    game.Until("FullScreenEvent");
+    for (const char* button : {"TaskPanel/close", "TrialPanel/trial", "TaskPanel/close", "signinBtn",
+                               "SigninPanel/getfree", "SigninPanel/close", "challengeBtn", "ChallengePanel/close"}) {
+        game.Wait(kLookSeconds);
+        if (game.CanTap(button)) game.Tap(button);
+    }
+    game.Wait(kLookSeconds);
+    Race(game, kRaceSeconds);
+}
+
+void RemoteParams(Mangler& mangler) {
+    Driver game(Options());
+    VeskApplication::Instance().ReceiveRemoteParams(mangler.Mangle(kRemoteParams));
+    Play(game);
+}
+
+void NativeMessages(Mangler& mangler) {
+    Driver game(Options());
+    game.Until("FullScreenEvent");
+    const std::string messages = mangler.Mangle(kMessages);
+    for (const std::string_view line : Split(messages, "\n")) {
+        const size_t gap = std::min(line.find(' '), line.size());
+        ScriptedBridge::Message(std::string(line.substr(0, gap)), std::string(Trimmed(line.substr(gap))));
+        game.Step();
+    }
+    Play(game);
+}
+
+void StoredValues(Mangler& mangler) {
+    DriverOptions options = Options();
+    const Json values = Json::parse(mangler.Mangle(kStoredValues));
+    for (const auto& [key, value] : values.items()) {
+        if (value.is_number_integer()) options.values[key] = value.get<int>();
+        if (value.is_number_float()) options.values[key] = value.get<float>();
+        if (value.is_string()) options.values[key] = value.get<std::string>();
+    }
+    Driver game(options);
+    Play(game);
+}
+
+void PlayWithMangled(const std::string& file, Mangler& mangler, int levelsCleared) {
+    StagedAssets assets;
+    assets.Put(file, mangler.Mangle(Shipped(file)));
+    DriverOptions options = Options(assets.path());
+    options.values["gamePlayTimes"] = levelsCleared;
+    Driver game(options);
+    Play(game);
+}
+
+void LevelFile(Mangler& mangler) { PlayWithMangled("Levels/coast_01.json", mangler, 0); }
+
+void Tables(Mangler& mangler) {
+    std::vector<std::string> files;
+    AllTables::ForEach([&]<class Record> { files.push_back(fmt::format("{}.txt", TypeName<Record>())); });
+    PlayWithMangled(files[mangler.Choose(files.size())], mangler, kLevelsCleared);
+}
+
+void PromotionAnswer(Mangler& mangler) {
+    const Json answer = Json::parse(mangler.Mangle(kPromotionCard));
+    if (const Json* data = MoreGameProtocol::DataOf(answer)) MoreGameMaterial::Serialize(*data);
+}
+
+const std::map<std::string_view, FuzzTarget> kTargets{{"remote", RemoteParams}, {"messages", NativeMessages},
+                                                      {"store", StoredValues},  {"level", LevelFile},
+                                                      {"tables", Tables},       {"promotion", PromotionAnswer}};
+
+}  // namespace
+
+FuzzTarget FindFuzzTarget(std::string_view name) {
+    if (!kTargets.contains(name))
+        throw Error("FUZZ_TARGET must be remote, messages, store, level, tables or promotion");
+    return kTargets.at(name);
+}
+
+}  // namespace rumble
