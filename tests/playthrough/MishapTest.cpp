@@ -1,9 +1,11 @@
+#include "data/progress/ThemeManager.h"
 #include "engine/core/Random.h"
 #include "support/PlayerTest.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -92,8 +94,16 @@ TEST_F(MishapTest, TheGameIsPlayedAndSavedAfterItsStoreWasDamaged) {
     EXPECT_EQ(GameManager::coin(), 77);
 }
 
+TEST_F(MishapTest, TheHighestLevelCountThatCanBeStoredDoesNotWrapRound) {
+    Arrive(INT_MAX);
+    ThemeManager::Instance().CompleteGame();
+    EXPECT_GT(ThemeManager::Instance().playTimes(), 0);
+}
+
 TEST_F(MishapTest, ARowThatOthersNeedIsReportedWhenItIsMissing) {
     const std::pair<std::string, std::string> kLostKeys[] = {{"ActivityChallengeRewardTemplate", "3%"},
+                                                             {"BossTemplate", "copter:1%"},
+                                                             {"BossAttributeTemplate", "copter:1:1%"},
                                                              {"ThemeTemplate", "canyon%"},
                                                              {"LevelTemplate", "coast_10%"},
                                                              {"StringTemplate", "weapon.bat%"},

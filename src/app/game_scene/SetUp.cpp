@@ -4,6 +4,7 @@
 #include "data/progress/ChallengeManager.h"
 #include "data/progress/ThemeManager.h"
 #include "data/shop/ShopManager.h"
+#include "data/tables/References.h"
 #include "data/tables/items/HatTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -105,7 +106,7 @@ void GameScene::InitChallengeMode() {
 }
 
 void GameScene::CreateBoss() {
-    mBoss = Boss::Create(*Random::Pick(mCurrentLevel->bossList));
+    mBoss = Boss::Create(*Random::Pick(Required(mCurrentLevel->bossList, mCurrentLevel->key)));
     mBoss->onDeath.Add(this, &GameScene::OnGameCompleted);
 }
 

@@ -14,6 +14,8 @@ namespace rumble {
 namespace {
 
 constexpr std::string_view kPlayTimesKey = "gamePlayTimes";
+/// Beyond any player; a damaged count must leave room to count on.
+constexpr int kMostPlayTimes = 100'000'000;
 constexpr std::array kMilestoneLevels{10, 15, 20, 28, 35};
 
 std::string_view RegionOf(Channel channel) {
@@ -45,7 +47,7 @@ ThemeManager& ThemeManager::Instance() {
     return *sInstance;
 }
 
-ThemeManager::ThemeManager() : mPlayTimes(std::max(0, Store::GetInt(kPlayTimesKey))) {
+ThemeManager::ThemeManager() : mPlayTimes(std::clamp(Store::GetInt(kPlayTimesKey), 0, kMostPlayTimes)) {
     BuildRing();
     TellPlatform(mPlayTimes + 1);
     Refresh();

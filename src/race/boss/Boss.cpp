@@ -1,6 +1,7 @@
 #include "race/boss/Boss.h"
 
 #include "data/GameManager.h"
+#include "data/tables/References.h"
 #include "data/tables/levels/BossTemplate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -30,6 +31,7 @@ constexpr float kDebrisMetresPerSecond = 32;
 Boss& Boss::Create(const BossTemplate& row) {
     if (row.type != BossType::car && row.type != BossType::copter) throw Error("boss {} is of no known type", row.key);
     if (row.attributeList.empty() || row.maxHP < 1) throw Error("boss {} needs a phase and a hit point", row.key);
+    Required(row.attributeList, row.key);
     Node& node = Templates::Instantiate(row.prefabPath);
     Boss& boss = row.type == BossType::car ? static_cast<Boss&>(node.Add<BossCar>()) : node.Add<BossCopter>();
     boss.mTemplate = &row;
