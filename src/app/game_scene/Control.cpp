@@ -3,6 +3,7 @@
 #include "data/TokenBox.h"
 #include "data/progress/ChallengeManager.h"
 #include "data/progress/ThemeManager.h"
+#include "data/tables/References.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "framework/platform/VeskApplication.h"
@@ -104,7 +105,7 @@ void GameScene::TrackStart() const {
 }
 
 void GameScene::OpenUrgentTask() {
-    const auto& tasks = mCurrentLevel->urgentTaskList;
+    const auto& tasks = Required(mCurrentLevel->urgentTaskList, mCurrentLevel->key);
     if (tasks.empty()) return;
     mUrgentTaskPanel =
         UrgentTaskPanel::Create(*tasks[std::min<size_t>(ThemeManager::Instance().cycleIndex(), tasks.size() - 1)]);

@@ -79,7 +79,7 @@ void GameScene::BuildLevel() {
     mGemRewardCount = mCurrentLevel->gemReward;
 
     map().Serialize(mCurrentLevel->resPath, true);
-    map().InitPlayers(mCurrentLevel->aiList);
+    map().InitPlayers(Required(mCurrentLevel->aiList, mCurrentLevel->key));
     map().SortPlayerRank();
     MarkRevengeTarget();
     CurvedMapController::Append(*ccMainCamera, mCurrentLevel->curvedMap, map().mapLength());
