@@ -4,6 +4,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIAtlas.h"
+#include "framework/ui/UiHooks.h"
 #include "race_ui/Gauges.h"
 #include "race_ui/Overlay.h"
 
@@ -30,6 +31,7 @@ UrgentTaskPanel& UrgentTaskPanel::Create(const UrgentTaskTemplate& row) {
 }
 
 void UrgentTaskPanel::Init(const UrgentTaskTemplate& row) {
+    FillKeyedTexts(node());
     FlowEffect(*ccline1_RawImage, kUpperFlow);
     FlowEffect(*ccline2_RawImage, kLowerFlow);
     mUrgentTask.emplace(row);

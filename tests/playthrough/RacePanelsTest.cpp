@@ -129,5 +129,35 @@ TEST_F(RacePanelsTest, AnUrgentTaskPaysOnlyWhenDoneCountsNoFurtherAndIsReportedE
     }
 }
 
+TEST_F(RacePanelsTest, TheRaceAndItsPanelsHaveRoomForTheirTextsInEveryLanguage) {
+    const auto lookAt = [this](std::string_view path, double settleSeconds = 2.5) {
+        game().Until(path);
+        game().Wait(settleSeconds);
+        ExpectTextsToFit();
+    };
+    using enum Language;
+    for (const Language language :
+         {English, ChineseSimplified, ChineseTraditional, French, German, Japanese, Korean, Portuguese, Russian}) {
+        mOptions.language = language;
+        mOptions.profile = mProfile.path() / EnumName(language);
+        Shorten("coast_02", true);
+        mAssets.PutRow("LevelTemplate", "coast_02,normal,empty,0,,hitObstacle:2,,Levels/coast_02,,");
+        Arrive(1, {{"__firstContinue", 0}});
+        Race(game(), 0.2, RidingStyle::still);
+        lookAt("entry", 0.8);
+        Tap("pause");
+        lookAt("PausePanel", 1);
+        Tap("PausePanel/continue");
+        lookAt("DragToControlPanel", 1);
+        Race(game(), 30, RidingStyle::still);
+        lookAt("GameSceneContinuePanel");
+        EXPECT_FALSE(game().IsVisible("gameProgress")) << "it would lie under the currency box";
+        Tap("GameSceneContinuePanel/continue");
+        game().Until("DragToControlPanel");
+        Race(game(), 30);
+        lookAt("GameSceneResultPanel");
+    }
+}
+
 }  // namespace
 }  // namespace rumble

@@ -40,6 +40,7 @@ void PlaythroughTest::ExpectTextsToFit() {
         for (const Text* text : root.AllBelow<Text>()) {
             if (!NodePaths::IsVisible(text->node())) continue;
             EXPECT_FALSE(text->overflows()) << text->node().path() << ": " << text->text();
+            EXPECT_FALSE(text->node().name().starts_with("@") && text->text().empty()) << text->node().path();
         }
     }
 }

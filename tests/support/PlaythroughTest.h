@@ -20,7 +20,7 @@ protected:
     /// Waits until the node has come to rest where it can be tapped, and taps it.
     void Tap(std::string_view path, double patienceSeconds = 15);
     void Drag(Vec2 from, Vec2 to);
-    /// Checks that every text on the screen fits its rectangle.
+    /// Checks that every text on the screen fits its rectangle, and that those named by a key are filled.
     void ExpectTextsToFit();
 
     Driver& game() { return mGame.value(); }

@@ -85,6 +85,8 @@ void GameScene::TriggerFailed(std::string_view deathType) {
 
 void GameScene::OnShowTaskPanelBeforeContinue() {
     GameManager::SetTimeScale(0, kTimeScaleChangeSeconds, kFreezeDelaySeconds);
+    // The currency box takes the progress bar's place.
+    mLevelInfo->Hide();
     if (inChallenge()) return OnShowChallengeContinuePanel();
     TaskManager::Instance().DriveMeters(mWreck->metresDriven);
     TaskPanel::CreateWhenHasCompletedTask(*ccPopupLayer, WhileAlive([this] { OnShowContinuePanel(); }));
@@ -104,7 +106,6 @@ void GameScene::OnShowContinuePanel() {
 }
 
 void GameScene::OnShowChallengeContinuePanel() {
-    mLevelInfo->Hide();
     const auto revive = [this] {
         Revive();
         const ChallengeManager& run = ChallengeManager::instance();
