@@ -11,4 +11,7 @@ int main(int argc, char** argv) {
 #ifdef __SANITIZE_ADDRESS__
 // Unloading the GL driver would take its globals with it, and what they hold would look leaked.
 extern "C" int dlclose(void*) { return 0; }
+
+// The leak checker guesses the bounds of the driver's thread-local storage, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
