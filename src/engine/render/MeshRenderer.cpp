@@ -7,7 +7,7 @@ namespace {
 
 // The detail of a small thing is lost from nearer than that of a large one.
 constexpr float kFarFromOwnSizes = 5;
-constexpr float kNeverFarWithinMetres = 16;
+constexpr float kNeverFarWithinMetres = 14;
 
 }  // namespace
 
