@@ -172,6 +172,22 @@ TEST_F(EditorTest, ALengthenedLevelIsWrittenAndRaced) {
     EXPECT_EQ(Race(game(), 120).state, RaceOutcome::State::won);
 }
 
+// An opened road of two can be slid along; one taken down to two by hand cannot.
+TEST_F(EditorTest, TheScrollbarShowsForTwoOpenedSegmentsButThreeLaid) {
+    Files::Replace(mFile, R"({"MapSegments": [
+        {"path": "Entities/Map/Segments/coast/bridge", "posZ": -40, "length": 40},
+        {"path": "Entities/Map/Segments/coast/huts", "posZ": 0, "length": 40}],
+        "MapElements": []})");
+    Open(mFile);
+    EXPECT_EQ(length(), "80 m");
+    EXPECT_TRUE(game().IsVisible("Scrollbar"));
+    Append(0);
+    EXPECT_TRUE(game().IsVisible("Scrollbar"));
+    Tap("removeLast");
+    EXPECT_FALSE(game().IsVisible("Scrollbar"));
+    EXPECT_EQ(length(), "80 m");
+}
+
 TEST_F(EditorTest, EveryShippedLevelKeepsItsContent) {
     int levels = 0;
     for (const FilePath& level : fs::directory_iterator(ShippedLevels())) {
