@@ -1,6 +1,7 @@
 #include "editor/EditorScene.h"
 #include "engine/core/Error.h"
 #include "engine/core/Run.h"
+#include "framework/scene/GameWorldUtils.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/Tips.h"
 #include "race/map/GameWorldMap.h"
@@ -51,6 +52,10 @@ void EditorScene::OnClickWrite() {
 
 Json EditorScene::LevelToWrite() {
     if (mMapSegments.empty()) throw Error("a level needs at least one segment");
+    // The race refuses such a piece, so the file would never open again.
+    for (const Ref<Node>& segment : mMapSegments) {
+        if (GameWorldUtils::CalcMapSegmentLength(*segment) <= 0) throw Error("{} has no length", segment->name());
+    }
     Json level = ccMapRoot_GameWorldMap->ToJson();
     // The map's writer knows nothing of the baked shadows.
     const std::optional<Json>& opened = *sLastLevelJsonData;

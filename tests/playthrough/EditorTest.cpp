@@ -134,7 +134,7 @@ TEST_F(EditorTest, AThemeListsOnlyItsTemplatesAndTheirPreviewsStandStill) {
                 R"({"MeshRenderer": {"mesh": "quad"}, "BoxCollider": {}, "RigidBody": {}})");
     mAssets.Put("Entities/Map/Segments/yard/notes.txt", "no template");
     mAssets.Put("Entities/Map/Segments/bare/notes.txt", "no template");
-    Launch();
+    Open(mFile);
     ChooseTheme("yard");
     ASSERT_EQ(game().Find("Content").children().size(), 1);
     EXPECT_EQ(game().TextOf("Content/name"), "crate");
@@ -142,6 +142,9 @@ TEST_F(EditorTest, AThemeListsOnlyItsTemplatesAndTheirPreviewsStandStill) {
     Append(0);
     EXPECT_EQ(game().Find("MapSegments").children().size(), 1);
     EXPECT_FALSE(shadows()) << "the crate casts none";
+    Tap("write");
+    EXPECT_THAT(game().TextOf("tips/Text"), HasSubstr("yard/crate has no length")) << "a flat piece would never race";
+    EXPECT_FALSE(fs::exists(mFile));
 
     ChooseTheme("bare");
     EXPECT_TRUE(game().Find("Content").children().empty());
