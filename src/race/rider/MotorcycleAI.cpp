@@ -47,8 +47,6 @@ void MotorcycleAI::InitAI(const AITemplate& row) {
 
 void MotorcycleAI::Play() {
     Motorcycle::Play();
-    // The line to hold is that of the place on the grid, which was not known at set-up.
-    targetX = x();
     mAIControllerFSM.setNextState(kHoldingLine);
     mWaitingDistance = mAITemplate->waitingDistance + lead();
 }

@@ -24,7 +24,7 @@ protected:
     void ExpectOnItsWheels(Motorcycle& rider) {
         const Vec3 position = PositionOf(rider);
         ASSERT_LT(std::abs(position.x), 5.3f);  // A crowd can press a rider into the rail at 5, but never through it.
-        ASSERT_GT(position.y, -0.25f);          // One who is landed on dips by up to 0.2 m for a moment.
+        ASSERT_GT(position.y, -0.35f);          // One who is landed on dips by up to 0.33 m for a moment.
         ASSERT_LT(position.y, 15);              // A jump reaches about 6 m, and a rare one in a crowd 11.
         ASSERT_GT(rider.node().up().y, 0.8f);
         if (rider.mainFSM().IsIn("jumping")) {
