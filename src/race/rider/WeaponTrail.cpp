@@ -57,8 +57,13 @@ void WeaponTrail::OnLateFrame() {
     const auto expired = [this](const Point& point) { return AgeShare(point) > 1; };
     std::erase_if(mPoints, expired);
     std::erase_if(mSmoothedPoints, expired);
-    const bool idle = mSmoothedPoints.empty() && mTrailMesh->geometry().positions.empty();
-    if (!idle) mTrailMesh->setGeometry(BuildStrip());
+    mNewestCopies = std::min(mNewestCopies, mSmoothedPoints.size());
+    // A single sample makes no strip, and leaves the last one as it was.
+    if (mPoints.empty() || mSmoothedPoints.empty()) {
+        if (!mTrailMesh->geometry().positions.empty()) mTrailMesh->setGeometry({});
+    } else if (mSmoothedPoints.size() >= 2) {
+        mTrailMesh->setGeometry(BuildStrip());
+    }
 }
 
 void WeaponTrail::CountDownEmission() {
@@ -80,7 +85,8 @@ bool WeaponTrail::NeedsSample() const {
 
 void WeaponTrail::TakeSample() {
     mLastPosition = InRootSpace(node());
-    mSmoothedPoints.insert(mSmoothedPoints.end(), mPoints.empty() ? 1 : 1 + mSubdivisions, PresentPoint());
+    mNewestCopies = mPoints.empty() ? 1 : 1 + mSubdivisions;
+    mSmoothedPoints.insert(mSmoothedPoints.end(), mNewestCopies, PresentPoint());
     mPoints.push_back(PresentPoint());
     if (mPoints.size() >= kSamplesInASpline) SmoothNewestSamples();
 }
@@ -99,18 +105,20 @@ void WeaponTrail::SmoothNewestSamples() {
         const double time = std::lerp(newest.front().timeCreated, newest.back().timeCreated, 1.0 * step / count);
         mSmoothedPoints[first + step] = {time, basePath[step], tipPath[step]};
     }
+    mNewestCopies = 0;
 }
 
+// The copies of an unsmoothed sample follow with it, so that no spoke of the strip stays behind.
 void WeaponTrail::FollowWeapon() {
-    for (std::vector<Point>* points : {&mPoints, &mSmoothedPoints}) {
-        if (!points->empty()) points->back() = {points->back().timeCreated, InRootSpace(*mBase), InRootSpace(*mTip)};
-    }
+    const auto follow = [this](Point& point) { point = {point.timeCreated, InRootSpace(*mBase), InRootSpace(*mTip)}; };
+    if (!mPoints.empty()) follow(mPoints.back());
+    const size_t following = std::max<size_t>(mNewestCopies, 1);
+    for (Point& point : std::span(mSmoothedPoints).last(std::min(following, mSmoothedPoints.size()))) follow(point);
 }
 
 Geometry WeaponTrail::BuildStrip() const {
     Geometry strip;
     const auto count = static_cast<uint32_t>(mSmoothedPoints.size());
-    if (count < 2) return strip;
     for (uint32_t index = 0; index < count; ++index) {
         const Point& point = mSmoothedPoints[index];
         const float age = AgeShare(point);

@@ -63,6 +63,8 @@ private:
     /// Both oldest first.
     std::vector<Point> mPoints;
     std::vector<Point> mSmoothedPoints;
+    /// The newest smoothed entries that are still copies of the newest sample, and move with it.
+    size_t mNewestCopies = 0;
     Vec3 mLastPosition{0};
     Ref<Node> mTrailObject;
     std::shared_ptr<Mesh> mTrailMesh;
