@@ -59,7 +59,7 @@ void Motorcycle::Attack(Motorcycle& target) {
     mPlayer->Attack(target, [this, target = Ref(target), right = target.x() > x()](int combo) {
         const WeaponTemplate& weapon = *mPlayer->weapon();
         if (weapon.type != WeaponType::stick) {
-            if (target && target->HP > 0) Wound(*target, combo);  // A gun never misses.
+            if (target && target->HP > 0 && target->player()) Wound(*target, combo);  // A gun never misses.
         } else if (weapon.attackMultipleTargets) {
             Sweep(combo);
         } else {
