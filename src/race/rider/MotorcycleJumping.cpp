@@ -53,7 +53,7 @@ void Motorcycle::StandOnRamp(const WheelHit& ramp) {
 
     const float depthInRoad = radius - (axle + shift).y;
     const Vec3 uphill = node().forward();
-    if (depthInRoad > 0) shift += uphill * (depthInRoad / uphill.y);
+    if (depthInRoad > 0) shift += uphill * (depthInRoad / std::sqrt(1 - uphill.z * uphill.z));
     node().setPosition(node().position() + shift);
 }
 
