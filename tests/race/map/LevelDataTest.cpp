@@ -1,6 +1,8 @@
 #include "data/tables/levels/LevelTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/Texture.h"
+#include "framework/scene/GameWorldUtils.h"
 #include "race/map/LevelData.h"
 #include "support/MapTest.h"
 
@@ -83,6 +85,24 @@ TEST_F(LevelDataTest, TheShadowMapIsInstalledOnlyOnRequest) {
     mMap->Serialize("Levels/coast_01", true);
     EXPECT_NE(ShaderGlobals::GetTexture(ShaderGlobals::kShadowMap), nullptr);
     EXPECT_EQ(ShaderGlobals::GetFloat(ShaderGlobals::kShadowMapOffset), -40);
+}
+
+// Each race would otherwise keep the picture of the one before it.
+TEST_F(LevelDataTest, ALevelsShadowMapStandsInForTheDefaultUntilTheNextScene) {
+    using namespace ShaderGlobals;
+    GameWorldUtils::SetDefaultShadowMap();
+    const std::weak_ptr<Texture> standard = GetTexture(kShadowMap);
+    GameWorldUtils::SetDefaultShadowMap();
+    EXPECT_EQ(Resources::Find<Texture>("DefaultShadowMap"), standard.lock()) << "the same picture again stays";
+
+    mMap->Serialize("Levels/coast_01", true);
+    const std::weak_ptr<Texture> own = GetTexture(kShadowMap);
+    EXPECT_TRUE(standard.expired());
+    GameWorldUtils::SetDefaultShadowMap();
+    EXPECT_TRUE(own.expired());
+    EXPECT_NE(GetTexture(kShadowMap), nullptr);
+    EXPECT_EQ(GetFloat(kShadowMapWidth), 1);
+    EXPECT_EQ(GetFloat(kShadowMapOffset), 0);
 }
 
 /// What an urgent task needs on the road, as a piece of its template's path.
