@@ -17,6 +17,9 @@ struct Picture {
     void WritePng(const FilePath& file) const;
 
     Color at(IVec2 point) const { return Color(pixels.at(point.y * size.x + point.x)) / 255.0f; }
+    /// The next level of a mipmap chain, half as large on each side but at least 1. It blends the pixels nearest to
+    /// each new pixel's centre, as a graphics card does when it makes the level itself.
+    Picture Halved() const;
 
     IVec2 size{0, 0};
     std::vector<Pixel> pixels;

@@ -140,6 +140,37 @@ TEST_F(RenderTest, TexturesSampleFromTheBottomAndShowTheirUpdates) {
     EXPECT_THROW(texture->Update({0, 2}, {1, 1}, std::array{Pixel(0)}), Error);
 }
 
+TEST(PictureTest, HalvingBlendsAroundEachNewCentreAndKeepsAPixel) {
+    const auto row = [](std::vector<uint8_t> reds) {
+        Picture picture{{static_cast<int>(reds.size()), 1}, {}};
+        for (const uint8_t red : reds) picture.pixels.emplace_back(red, 0, 0, 255);
+        return picture;
+    };
+    const auto reds = [](const Picture& picture) {
+        std::vector<int> values;
+        for (const Pixel& pixel : picture.pixels) values.push_back(pixel.r);
+        return values;
+    };
+    EXPECT_THAT(reds(row({0, 100, 200, 250}).Halved()), testing::ElementsAre(50, 225));
+    EXPECT_THAT(reds(row({0, 100, 200}).Halved()), testing::ElementsAre(100));
+    EXPECT_THAT(reds(row({0, 40, 80, 120, 160}).Halved()), testing::ElementsAre(30, 130));
+    EXPECT_THAT(reds(row({7}).Halved()), testing::ElementsAre(7));
+    const Picture square{{2, 2}, {{0, 0, 0, 0}, {200, 0, 0, 255}, {0, 100, 0, 255}, {0, 0, 40, 1}}};
+    EXPECT_EQ(square.Halved().size, IVec2(1));
+    EXPECT_EQ(square.Halved().pixels.front(), Pixel(50, 25, 10, 128));
+}
+
+TEST_F(RenderTest, AFarTextureShowsTheBlendOfItsPixels) {
+    const Camera& camera = AddCamera();
+    Picture checks = Picture::Filled({64, 64}, {255, 0, 0, 255});
+    for (int at = 0; at < 64 * 64; ++at) {
+        if ((at + at / 64) % 2) checks.pixels[at] = {0, 255, 0, 255};
+    }
+    MeshRenderer& square = AddSquare({0, 0, 80}, kWhite);
+    square.ownMaterial().texture = std::make_shared<Texture>(checks, true);
+    EXPECT_THAT(Seen(camera, {0, 0, 80}), Is({0.5f, 0.5f, 0, 1}));
+}
+
 TEST_F(RenderTest, TheShadowMapRepeatsAlongTheRoadAndBlobsStayOnIt) {
     Camera& camera = AddCamera("");
     camera.node().setLocal({{0, 30, 0}, FromEuler({90, 0, 0})});

@@ -94,12 +94,24 @@ void GpuStore::Allocate(const Texture& texture) {
 void GpuStore::UploadStaleRows(const Texture& texture) {
     const IVec2 rows = std::exchange(texture.mStaleRows, {0, 0});
     if (rows.x == rows.y) return;
+    if (texture.mipmaps()) return UploadLevels(texture.picture());
     const int width = texture.size().x;
     const auto first = texture.picture().pixels.begin();
     std::vector<Pixel> pixels(first + rows.x * width, first + rows.y * width);
     for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// A software driver makes each level by drawing, and compiles a shader for each kind of size on the way.
+void GpuStore::UploadLevels(const Picture& picture) {
+    Picture level{picture.size, {}};
+    std::ranges::transform(picture.pixels, std::back_inserter(level.pixels), Premultiplied);
+    for (int index = 0;; ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        if (level.size == IVec2(1)) return;
+        level = level.Halved();
+    }
 }
 
 GLuint GpuStore::BindTarget(const RenderTexture& texture) {
