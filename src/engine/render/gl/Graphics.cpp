@@ -8,6 +8,8 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Node.h"
 
+#include <ranges>
+
 namespace rumble {
 namespace {
 
@@ -45,6 +47,43 @@ void Copy(GLuint from, GLuint to, IVec2 size) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// A software driver tells textures apart by whether each side is a power of two, and whether they have mipmaps.
+std::vector<std::shared_ptr<Texture>> KindsOfTexture() {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const IVec2& size : {IVec2(4, 4), IVec2(3, 3), IVec2(4, 3), IVec2(3, 4)}) {
+        for (const bool mipmaps : {true, false})
+            textures.push_back(std::make_shared<Texture>(Picture::Filled(size, Pixel(0)), mipmaps));
+    }
+    return textures;
+}
+
+/// What the world draws with: models, particles and signs, whose pictures all have mipmaps.
+std::vector<Material> WorldMaterials(const std::vector<std::shared_ptr<Texture>>& textures) {
+    using enum Material::Blend;
+    std::vector<Material> materials{{.shader = "Lit"}, {.blend = alpha}};
+    for (const std::shared_ptr<Texture>& texture : textures | std::views::filter(&Texture::mipmaps)) {
+        for (const Material::Blend blend : {opaque, alpha, additive})
+            materials.push_back({.texture = texture, .blend = blend});
+        materials.push_back({.shader = "Lit", .texture = texture});
+        materials.push_back({.shader = "Sign", .texture = texture, .blend = alpha});
+    }
+    return materials;
+}
+
+/// What the interface draws with: images of any kind, and text from pages without mipmaps.
+std::vector<Material> OverlayMaterials(const std::vector<std::shared_ptr<Texture>>& textures) {
+    const Material image{
+        .blend = Material::Blend::alpha, .depth = Material::Depth::ignore, .cull = Material::Cull::none};
+    std::vector<Material> materials{image};
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        materials.push_back(image);
+        materials.back().texture = texture;
+        if (!texture->mipmaps())
+            materials.push_back({.shader = "Glyph", .texture = texture, .blend = image.blend, .depth = image.depth});
+    }
+    return materials;
+}
+
 }  // namespace
 
 Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
@@ -58,24 +97,33 @@ Graphics::Graphics(bool smoothEdges) : mSkyDome(SkyDome()), mSmoothEdges(smoothE
     Rehearse();
 }
 
-// Drivers finish a shader only when it first draws in some state, which would stall the first explosion of a race.
+// Drivers finish a shader only when it first draws in some state, and a software one also for each kind of texture
+// that it samples. Drawing each kind here keeps that from stalling the first explosion or panel of a race.
 void Graphics::Rehearse() {
-    const auto texture = std::make_shared<Texture>(Picture::Filled({4, 4}, Pixel(0)), true);
-    const std::array materials{Material{.shader = "Lit", .texture = texture}, Material{.blend = Material::Blend::alpha},
-                               Material{.texture = texture, .blend = Material::Blend::alpha},
-                               Material{.texture = texture, .blend = Material::Blend::additive}};
+    const std::vector<std::shared_ptr<Texture>> textures = KindsOfTexture();
+    RehearseOn(true, WorldMaterials(textures));
+    RehearseOn(false, OverlayMaterials(textures));
+    const std::shared_ptr<RenderTexture> draft = RenderTexture::Temporary(mFrame->size());
+    mStore.BindTarget(*draft);
+    mStore.BindTarget(*mFrame);
+    mPainter.PaintVignette(Vignette{}, *draft);
+    mPainter.TakeStatistics();
+}
+
+void Graphics::RehearseOn(bool smooth, const std::vector<Material>& materials) {
     mList.Reset({});
     for (const Material& material : materials) {
         mList.AddMesh(*Mesh::Named("quad"), material, Mat4(1));
         if (material.blend != Material::Blend::opaque) mList.AddQuads({&material}, std::array<Vertex, 4>{});
     }
     mStore.BindTarget(*mFrame);
-    if (mSmoothTarget) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
+    if (smooth && mSmoothTarget) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
     for (const Texture::Wrap wrap : {Texture::Wrap::clamp, Texture::Wrap::repeat}) {
-        texture->setWrap(wrap);
+        for (const Material& material : materials) {
+            if (material.texture) material.texture->setWrap(wrap);
+        }
         mPainter.Paint(mList, View{});
     }
-    mPainter.TakeStatistics();
 }
 
 FrameStatistics Graphics::DrawFrame() {

@@ -32,6 +32,7 @@ private:
 
     void FitToScreen();
     void Rehearse();
+    void RehearseOn(bool smooth, const std::vector<Material>& materials);
     void DrawCamera(const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawOverlays();
