@@ -19,6 +19,9 @@ constexpr float kRollingRpm = 1;
 constexpr float kSlidingSlip = 0.01f;
 constexpr float kTraceLingerSeconds = 5;
 constexpr float kContactLiftMetres = 0.01f;
+/// A sliding wheel touches the road, so this is far beyond it. A ray without an end, tilted with the motorcycle, would
+/// search the whole road ahead or behind, and cost more the longer the level.
+constexpr float kContactSearchMetres = 3;
 constexpr LayerMask kWheelContactLayers = Layers::MaskOf(Layer_Road) | Layers::MaskOf(Layer_AccelerationRibbon);
 constexpr std::string_view kSplashSound = "1035";
 
@@ -77,7 +80,7 @@ void Motorcycle::EndSlide() {
 
 Vec3 Motorcycle::CalcRearWheelContactPoint() const {
     const Vec3 down = mRearwheel->parent()->matrix() * Vec4(-kUp, 0);
-    const auto ground = Physics::CastRay(mRearwheel->position(), down, Physics::kUnlimited, {kWheelContactLayers});
+    const auto ground = Physics::CastRay(mRearwheel->position(), down, kContactSearchMetres, {kWheelContactLayers});
     return ground ? ground->point - down * kContactLiftMetres : kZero;
 }
 
