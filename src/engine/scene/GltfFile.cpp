@@ -28,7 +28,7 @@ template <class Stored>
 float NumberAt(const uint8_t* bytes, bool normalized) {
     Stored number;
     std::memcpy(&number, bytes, sizeof number);
-    return normalized ? static_cast<float>(number) / std::numeric_limits<Stored>::max() : number;
+    return normalized ? static_cast<float>(number) / static_cast<float>(std::numeric_limits<Stored>::max()) : number;
 }
 
 float NumberAt(const uint8_t* bytes, const tinygltf::Accessor& accessor) {

@@ -66,7 +66,7 @@ private:
         if ((a.y > 0) == (b.y > 0)) return;
         const Vec2 local(Lerp(a.x, b.x, a.y / (a.y - b.y)), 0);
         if (!(local.x > 0 && local.x < length)) return;
-        PolygonCutPoint& crossing = mPoints.emplace_back(mFrame.ToPlane(local), local);
+        PolygonCutPoint& crossing = mPoints.emplace_back(PolygonCutPoint{mFrame.ToPlane(local), local});
         Join(crossing, *from.next);
         Join(from, crossing);
         mCrossings.push_back(&crossing);

@@ -84,7 +84,8 @@ bool Polygon2Triangles2D(std::span<const Vec3> points, std::vector<int>& triangl
 void SplitPolygon2Triangles2D(std::vector<int> ring, std::span<const Vec2> points, std::vector<int>& triangles) {
     while (ring.size() > 3) {
         // The leftmost corner is sure to be convex.
-        std::ranges::rotate(ring, std::ranges::min_element(ring, {}, [&](int index) { return points[index].x; }));
+        std::rotate(ring.begin(), std::ranges::min_element(ring, {}, [&](int index) { return points[index].x; }),
+                    ring.end());
         if (const size_t intruder = FindIntruder(ring, points)) {
             SplitPolygon2Triangles2D({ring.begin(), ring.begin() + intruder + 1}, points, triangles);
             ring.erase(ring.begin() + 1, ring.begin() + intruder);
@@ -114,7 +115,7 @@ std::vector<Vec2> OptimizePolygon2D(std::span<const Vec2> inpoints, float optimi
         if (optimization > CalcTriangleArea2D(ring[0], ring[1], After(ring, 1))) {
             ring.erase(ring.begin() + 1);
         } else {
-            std::ranges::rotate(ring, ring.begin() + 1);
+            std::rotate(ring.begin(), ring.begin() + 1, ring.end());
         }
     }
     return ring;

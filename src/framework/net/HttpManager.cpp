@@ -68,8 +68,8 @@ void HttpManager::POST(std::shared_ptr<HttpSendPackage> sendPackage, EventRespon
                        EventResponseFailed onResponseFailed) {
     if (!*sHttpManagerInstance) Node::Create({}).Add<HttpManager>();
     if (!Allows(&IHttpResponser::OnNotifyBeforePost, *sendPackage)) return;
-    sHttpSessions->push_back(std::make_shared<HttpSession>(std::move(onResponseSuccessed), std::move(onResponseFailed),
-                                                           std::move(sendPackage)));
+    sHttpSessions->push_back(std::make_shared<HttpSession>(
+        HttpSession{std::move(onResponseSuccessed), std::move(onResponseFailed), std::move(sendPackage)}));
 }
 
 void HttpManager::KillSession(std::string_view netMsg) {

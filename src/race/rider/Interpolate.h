@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 
 #include <limits>
-#include <ranges>
 #include <span>
 
 /// Smooth curves through given points.
@@ -18,12 +17,27 @@ Vec3 CatmullRomAt(std::span<const Vec3> points, int slices, bool loop, size_t in
 
 /// The points in turn, with `slices` more between each two; a loop goes round without end.
 /// Each is worked out as it is read, so `points` must last that long.
-inline auto NewCatmullRom(std::span<const Vec3> points, int slices, bool loop) {
-    const size_t count = points.size() < 2 ? 0
-                         : loop            ? std::numeric_limits<size_t>::max()
-                                           : 1 + (points.size() - 1) * (slices + 1);
-    return std::views::iota(size_t{0}, count) |
-           std::views::transform([=](size_t index) { return CatmullRomAt(points, slices, loop, index); });
+class CatmullRomPath {
+public:
+    CatmullRomPath(std::span<const Vec3> points, int slices, bool loop)
+        : mPoints(points), mSlices(slices), mLoop(loop) {}
+
+    size_t size() const {
+        return mPoints.size() < 2 ? 0
+               : mLoop            ? std::numeric_limits<size_t>::max()
+                                  : 1 + (mPoints.size() - 1) * (mSlices + 1);
+    }
+    bool empty() const { return size() == 0; }
+    Vec3 operator[](size_t index) const { return CatmullRomAt(mPoints, mSlices, mLoop, index); }
+
+private:
+    std::span<const Vec3> mPoints;
+    int mSlices;
+    bool mLoop;
+};
+
+inline CatmullRomPath NewCatmullRom(std::span<const Vec3> points, int slices, bool loop) {
+    return {points, slices, loop};
 }
 
 }  // namespace rumble::Interpolate

@@ -72,7 +72,8 @@ void Motorcycle::Sweep(int combo) {
     const std::vector<Collider*> inReach =
         Physics::OverlapSphere(mPlayer->attackRefPoint().position(), mPlayer->weaponAttribute()->attackDistance,
                                {.layers = kMotorcycleLayers, .triggers = false});
-    for (const Collider* collider : inReach | std::views::take(kMostSweptColliders)) {
+    const size_t swept = std::min<size_t>(inReach.size(), kMostSweptColliders);
+    for (const Collider* collider : std::span(inReach).first(swept)) {
         auto* victim = collider->node().FindAbove<Motorcycle>();
         if (victim && victim->groupID != groupID) Wound(*victim, combo);
     }

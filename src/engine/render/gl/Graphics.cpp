@@ -8,8 +8,6 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Node.h"
 
-#include <ranges>
-
 namespace rumble {
 namespace {
 
@@ -61,7 +59,8 @@ std::vector<std::shared_ptr<Texture>> KindsOfTexture() {
 std::vector<Material> WorldMaterials(const std::vector<std::shared_ptr<Texture>>& textures) {
     using enum Material::Blend;
     std::vector<Material> materials{{.shader = "Lit"}, {.blend = alpha}};
-    for (const std::shared_ptr<Texture>& texture : textures | std::views::filter(&Texture::mipmaps)) {
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (!texture->mipmaps()) continue;
         for (const Material::Blend blend : {opaque, alpha, additive})
             materials.push_back({.texture = texture, .blend = blend});
         materials.push_back({.shader = "Lit", .texture = texture});
