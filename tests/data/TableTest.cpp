@@ -69,6 +69,7 @@ TEST_F(TableTest, ReferencesShareTheirRowsAndKeepThePlaceOfAMissingOne) {
     EXPECT_EQ(Machine::Tem("gaps")->note, "y");
     EXPECT_FALSE(Machine::Tem("lost")->part);
     EXPECT_EQ(KeysOf(Machine::Tem("lost")->partList), "? a ");
+    EXPECT_THAT([] { return Machine::Tem("lost")->part->count; }, ThrowsMessage<Error>(HasSubstr("Part lacks")));
 }
 
 TEST_F(TableTest, AFaultyRowFailsOneLookupAndLeavesTheRowsBeforeIt) {

@@ -123,5 +123,16 @@ TEST_F(MishapTest, ARowThatOthersNeedIsReportedWhenItIsMissing) {
     }
 }
 
+TEST_F(MishapTest, ARiderWhoseRowNamesMissingRowsIsLoggedAndTheRaceGoesOn) {
+    // The first level's riders: one on no motorcycle, one with no weapon, one with no name.
+    mAssets.PutRow("AITemplate", "pip,rider.pip,lost,1,rival:fist,1,1001,bolt,0,2,0,12,0.94,0.7,1.4,4,36");
+    mAssets.PutRow("AITemplate", "noodle,rider.noodle,rival:scooter,1,lost,1,1003,skull,0,2,0,12,0.95,0.7,1.41,3.9,36");
+    mAssets.PutRow("AITemplate", "daisy,lost,rival:scooter,1,rival:fist,1,1004,flames,0,2,0,12,0.96,0.7,1.42,3.9,36");
+    Launch();
+    EXPECT_GT(Race(game(), 5).progress, 0);
+    EXPECT_THAT(mLog.Take(Log::Level::error),
+                AllOf(Contains(HasSubstr("MotorcycleTemplate lacks")), Contains(HasSubstr("WeaponTemplate lacks"))));
+}
+
 }  // namespace
 }  // namespace rumble

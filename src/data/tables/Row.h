@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Names.h"
+
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,9 +11,32 @@
 
 namespace rumble {
 
-/// A row of a table, compared by identity. It lives as long as anything refers to it.
+[[noreturn]] void ThrowNullRow(std::string_view table);
+
+/// A row of a table, compared by identity. It lives as long as anything refers to it. A reference to a
+/// key that no row has is null, and following it throws, so that a damaged table cannot crash the game.
 template <class T>
-using Row = std::shared_ptr<const T>;
+class Row {
+public:
+    Row() = default;
+    Row(std::nullptr_t) {}
+    Row(std::shared_ptr<const T> row) : mRow(std::move(row)) {}
+    Row(std::shared_ptr<T> row) : mRow(std::move(row)) {}
+
+    const T& operator*() const {
+        if (!mRow) ThrowNullRow(TypeName<T>());
+        return *mRow;
+    }
+    const T* operator->() const { return &**this; }
+    /// The row, or null.
+    const T* get() const { return mRow.get(); }
+    explicit operator bool() const { return mRow != nullptr; }
+
+    bool operator==(const Row&) const = default;
+
+private:
+    std::shared_ptr<const T> mRow;
+};
 
 template <class T>
 using Rows = std::vector<Row<T>>;

@@ -1,3 +1,5 @@
+#include "data/tables/levels/AITemplate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "race/map/GameWorldMap.h"
@@ -22,7 +24,12 @@ std::vector<int> ShuffledCells(int count) {
 void GameWorldMap::InitPlayers(const Rows<AITemplate>& aiList) {
     float z = aiGenerateOffsetZ;
     for (const Row<AITemplate>& row : aiList) {
-        PlaceInRow(*row, z);
+        // The race is ridden without a rider whose rows are damaged.
+        try {
+            PlaceInRow(*row, z);
+        } catch (const Error& failure) {
+            Log::Error("the rider {} stays away: {}", row->key, failure.what());
+        }
         z += aiGenerateGridHeight;
     }
 }

@@ -107,12 +107,24 @@ protected:
         T& created = InstantiateModel(row, map).Add<T>();
         Motorcycle& motorcycle = created;
         motorcycle.mTemplate = &row;
-        motorcycle.SetAttribute(motorLevel);
-        motorcycle.Init(map);
+        motorcycle.TakeAwayIfThrown([&] {
+            motorcycle.SetAttribute(motorLevel);
+            motorcycle.Init(map);
+        });
         return created;
     }
 
     virtual void Init(GameWorldMap& map);
+    /// A motorcycle that cannot be set up, as when its rows are damaged, is not left half made.
+    template <class Work>
+    void TakeAwayIfThrown(Work work) {
+        try {
+            work();
+        } catch (...) {
+            node().DestroyNow();
+            throw;
+        }
+    }
     virtual void OnRankChanged() {}
     virtual void OnWrecked() {}
     void OnLateFrame() override;

@@ -23,7 +23,7 @@ constexpr float kWreckSeconds = 8;
 
 MotorcycleAI& MotorcycleAI::Create(GameWorldMap& map, const AITemplate& row) {
     auto& rival = Motorcycle::Create<MotorcycleAI>(*Random::Pick(row.motorList), row.motorLevel, map);
-    rival.InitAI(row);
+    rival.TakeAwayIfThrown([&] { rival.InitAI(row); });
     return rival;
 }
 
