@@ -38,6 +38,19 @@ TEST_F(GameManagerTest, ABalanceStopsAtItsLimits) {
     EXPECT_EQ(GameManager::gem(), INT_MIN);
 }
 
+TEST_F(GameManagerTest, ARewardFactorFromTheServerIsTakenOnlyWhereItCannotOverflowOrTakeAway) {
+    const std::pair<const char*, int> kCases[] = {{"1", 1},  {"100", 100}, {"0", 3},
+                                                  {"-2", 3}, {"101", 3},   {"-2147483648", 3}};
+    for (const auto& [value, multiple] : kCases) {
+        VeskApplication::Instance().ReceiveRemoteParams(
+            fmt::format(R"({{"signinGetfreeMultiple": {0}, "getfreeGemRewardCount": {0}}})", value));
+        EXPECT_EQ(GameManager::signinGetfreeMultiple(), multiple) << value;
+    }
+    EXPECT_EQ(GameManager::getfreeGemRewardCount(), 50);
+    VeskApplication::Instance().ReceiveRemoteParams(R"({"getfreeGemRewardCount": 0})");
+    EXPECT_EQ(GameManager::getfreeGemRewardCount(), 0);
+}
+
 TEST_F(GameManagerTest, TheWalletTheFlagsAndTheGroupSurviveARestart) {
     const std::string group = ABTestManager::abtValue();
     GameManager::setCoin(123);
