@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "framework/platform/ABTestManager.h"
 
+#include <climits>
+
 namespace rumble {
 namespace {
 
@@ -112,6 +114,9 @@ TEST_F(AdvertPolicyTest, TheSixthVideoIsAMilestoneButTheNinthIsNoneOnTheSecondDa
     AskForVideo();
     EXPECT_EQ(GameManager::playRewardsVideoTimes(), 9);
     EXPECT_THAT(TakeCalls("AnalyticsCustomWithEventToken"), IsEmpty());
+    GameManager::setPlayRewardsVideoTimes(INT_MAX);
+    AskForVideo();
+    EXPECT_EQ(GameManager::playRewardsVideoTimes(), INT_MAX);
 }
 
 TEST_F(AdvertPolicyTest, ARemoteRuleSwitchesTheBannerOff) {

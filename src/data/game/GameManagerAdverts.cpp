@@ -7,6 +7,7 @@
 #include "framework/ui/Tips.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace rumble {
 namespace {
@@ -63,7 +64,9 @@ void FinishAdvert(eAdsTag tag) {
 }
 
 void CountWatchedVideo() {
-    const int watched = GameManager::playRewardsVideoTimes() + 1;
+    // A stored count may stand at the highest already.
+    const int stored = GameManager::playRewardsVideoTimes();
+    const int watched = stored == INT_MAX ? stored : stored + 1;
     GameManager::setPlayRewardsVideoTimes(watched);
     if (std::ranges::count(kMilestoneVideoCounts, watched))
         GameManager::TrackMilestone(fmt::format("reward_{}times", watched));
