@@ -2,6 +2,8 @@
 
 #include "data/tables/AllTables.h"
 #include "engine/core/Format.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/GltfFile.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/promotion/MoreGameMaterial.h"
 #include "framework/promotion/MoreGameProtocol.h"
@@ -15,8 +17,8 @@ namespace rumble {
 namespace {
 
 constexpr int kLevelsCleared = 9;
-constexpr double kLookSeconds = 1;
-constexpr double kRaceSeconds = 6;
+constexpr double kLookSeconds = 0.6;
+constexpr double kRaceSeconds = 4;
 
 constexpr const char* kRemoteParams = R"({"ads": true, "ratingsGuide": true, "redeem": true, "challengeCost": 10,
     "inter_end_open": true, "inter_end_maxTimes": 5, "inter_end_cdSeconds": 30, "inter_end_openLevel": 2,
@@ -52,6 +54,29 @@ DriverOptions Options(const FilePath& assets = Files::ShippedFolder()) {
 
 std::string Shipped(const std::string& file) { return Files::Read(Files::ShippedFolder() / "Game/Resources" / file); }
 
+/// No input changes a model, and a loaded one is only read, so each is loaded for the first input alone.
+/// Reading them took a quarter of the time that an input spent in the game.
+class KeptModels {
+public:
+    static void Lend() { Resources::loaded().insert(sModels.begin(), sModels.end()); }
+
+    static void Keep() {
+        const std::string kind = typeid(GltfFile).name();
+        for (const auto& [key, resource] : Resources::loaded()) {
+            if (key.ends_with(kind)) sModels.emplace(key, resource);
+        }
+    }
+
+private:
+    static inline std::map<std::string, std::shared_ptr<void>> sModels;
+};
+
+/// The game, started with the models of earlier inputs.
+class Game : public Driver {
+public:
+    explicit Game(DriverOptions options) : Driver(std::move(options)) { KeptModels::Lend(); }
+};
+
 /// Looks into the home page's panels, and races a little.
 void Play(Driver& game) {
     game.Until("FullScreenEvent");
@@ -62,16 +87,17 @@ void Play(Driver& game) {
     }
     game.Wait(kLookSeconds);
     Race(game, kRaceSeconds);
+    KeptModels::Keep();
 }
 
 void RemoteParams(Mangler& mangler) {
-    Driver game(Options());
+    Game game(Options());
     VeskApplication::Instance().ReceiveRemoteParams(mangler.Mangle(kRemoteParams));
     Play(game);
 }
 
 void NativeMessages(Mangler& mangler) {
-    Driver game(Options());
+    Game game(Options());
     game.Until("FullScreenEvent");
     const std::string messages = mangler.Mangle(kMessages);
     for (const std::string_view line : Split(messages, "\n")) {
@@ -90,7 +116,7 @@ void StoredValues(Mangler& mangler) {
         if (value.is_number_float()) options.values[key] = value.get<float>();
         if (value.is_string()) options.values[key] = value.get<std::string>();
     }
-    Driver game(options);
+    Game game(options);
     Play(game);
 }
 
@@ -99,7 +125,7 @@ void PlayWithMangled(const std::string& file, Mangler& mangler, int levelsCleare
     assets.Put(file, mangler.Mangle(Shipped(file)));
     DriverOptions options = Options(assets.path());
     options.values["gamePlayTimes"] = levelsCleared;
-    Driver game(options);
+    Game game(options);
     Play(game);
 }
 

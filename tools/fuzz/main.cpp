@@ -7,7 +7,7 @@
 namespace rumble {
 namespace {
 
-/// Without coverage from the compiler, an input is worth keeping when the game says something new about it.
+/// Besides the code that it reaches, an input is worth keeping when the game says something new about it.
 [[gnu::used, gnu::section("__libfuzzer_extra_counters")]] uint8_t sHeard[4096];
 
 void Hear(std::string_view line) {
