@@ -10,7 +10,7 @@ namespace {
 
 template <class Panel>
 void Offer(ShopData& item, Node& parent, Callback closeCallback) {
-    Panel& panel = VeskUtils::Instantiate("UI/Prefabs/ItemChangePanel", &parent).Add<Panel>();
+    auto& panel = VeskUtils::Instantiate("UI/Prefabs/ItemChangePanel", &parent).Add<Panel>();
     panel.onClose.Add(std::move(closeCallback));
     panel.setShopData(item);
 }
@@ -45,7 +45,7 @@ void ItemChangePanel::OfferFreeGems() {
     node().setActive(false);
     GemGetPanel::Create(*node().parent(), WhileAlive([this] {
         node().setActive(true);
-        PopupPanel::OnCreate();
+        PlayEntrance();
     }));
 }
 

@@ -35,7 +35,9 @@ void PopInTurn(const std::vector<Node*>& parts) {
 
 }  // namespace
 
-void PopupPanel::OnCreate() {
+void PopupPanel::OnCreate() { PlayEntrance(); }
+
+void PopupPanel::PlayEntrance() {
     if (auto* backdrop = VeskUtils::FindComponent<Image>(node(), "bg")) Darken(*backdrop);
     if (Node* frame = node().FindChild("frame")) DropIn(*frame);
     PopInTurn(popupTransforms());

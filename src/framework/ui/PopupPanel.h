@@ -14,7 +14,10 @@ public:
     Event<> onClose;
 
 protected:
+    /// Plays the entrance.
     void OnCreate() override;
+    /// Plays it again, for a panel that comes back after another has covered it.
+    void PlayEntrance();
 
     /// The parts that pop in one after the other.
     virtual std::vector<Node*> popupTransforms() const { return {}; }
