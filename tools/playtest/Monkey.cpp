@@ -98,7 +98,8 @@ private:
         int total = 0;
         for (const Habit& habit : kHabits) total += habit.weight;
         for (int draw = mRandom.Int(0, total); const Habit& habit : kHabits) {
-            if ((draw -= habit.weight) < 0) return (this->*habit.act)();
+            draw -= habit.weight;
+            if (draw < 0) return (this->*habit.act)();
         }
     }
 

@@ -38,7 +38,9 @@ void CustomButton::OnActivate() {
 void CustomButton::OnDeactivate() { Rest(kDisabledOpacity); }
 
 void CustomButton::OnFrame() {
-    if (!mDelayTrackAd || (*mDelayTrackAd -= Clock::realDelta()) >= 0) return;
+    if (!mDelayTrackAd) return;
+    *mDelayTrackAd -= Clock::realDelta();
+    if (*mDelayTrackAd >= 0) return;
     mDelayTrackAd.reset();
     if (mAdTrack != eAdsTag{}) UiHooks::current().advertButtonShown(mAdTrack);
 }

@@ -14,6 +14,12 @@ constexpr double kSecondsBetweenPushes = 0.3;
 constexpr float kShieldShardsSeconds = 2;
 constexpr std::string_view kShieldBreakSound = "1034";
 
+/// Counts a time down, and tells whether it has run out.
+bool RunsOut(float& remainingSeconds, float seconds) {
+    remainingSeconds -= seconds;
+    return remainingSeconds < 0;
+}
+
 }  // namespace
 
 void Motorcycle::StartAccelerate(float duration) {
@@ -46,8 +52,8 @@ void Motorcycle::StopFever() {
 }
 
 void Motorcycle::CountDownAbilities(float seconds) {
-    if (mIsAccelerating && (mAccelerateTimeRemaining -= seconds) < 0) StopAccelerate();
-    if (mIsFever && (mFeverTimeRemaining -= seconds) < 0) StopFever();
+    if (mIsAccelerating && RunsOut(mAccelerateTimeRemaining, seconds)) StopAccelerate();
+    if (mIsFever && RunsOut(mFeverTimeRemaining, seconds)) StopFever();
 }
 
 void Motorcycle::StartCapacity() {
