@@ -25,7 +25,7 @@ void TrackWallet(std::string_view eventName, std::string_view type, std::string_
     GameManager::Track(eventName, {{"coin_type", type}, {"method", method}, {"coin_num", count}, {"coin_left", left}});
 }
 
-int WholeSeconds(float seconds) { return static_cast<int>(seconds + 0.5f); }
+int WholeSeconds(float seconds) { return static_cast<int>(std::lround(seconds)); }
 std::string Percent(float share) { return fmt::format("{}%", static_cast<int>(share * 100)); }
 
 }  // namespace

@@ -48,6 +48,7 @@ std::vector<T> Elements(const Model& model, int index, T blank = T(1)) {
     const tinygltf::BufferView& view = model.bufferViews[Checked(accessor.bufferView, model.bufferViews.size())];
     const std::vector<uint8_t>& bytes = model.buffers[Checked(view.buffer, model.buffers.size())].data;
     const size_t numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T is a float or made of floats, and this counts them.
     const size_t numbers = std::min<size_t>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
     const size_t start = view.byteOffset + accessor.byteOffset;
     const int stride = accessor.ByteStride(view);
@@ -99,7 +100,7 @@ GltfFile::Surface SurfaceOf(const Model& model, const tinygltf::Mesh& mesh) {
 }
 
 Vec4 VectorOf(const std::vector<double>& numbers, Vec4 vector) {
-    for (size_t axis = 0; axis < std::min<size_t>(numbers.size(), 4); ++axis) vector[axis] = numbers[axis];
+    for (int axis = 0; axis < std::min(static_cast<int>(numbers.size()), 4); ++axis) vector[axis] = numbers[axis];
     return vector;
 }
 
@@ -154,7 +155,8 @@ void CheckIsTree(const GltfFile& file) {
 
 Model Parse(const std::string& bytes) {
     Model model;
-    std::string error, warning;
+    std::string error;
+    std::string warning;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &error, &warning, data, bytes.size()) ||
         model.scenes.empty())

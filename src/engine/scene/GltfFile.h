@@ -55,7 +55,7 @@ struct GltfFile {
         std::vector<Channel> channels;
     };
 
-    static std::shared_ptr<GltfFile> Load(const FilePath& file);
+    static std::shared_ptr<GltfFile> Load(const FilePath& path);
 
     std::vector<Entry> nodes;
     std::vector<int> roots;

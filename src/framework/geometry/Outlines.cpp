@@ -30,7 +30,7 @@ OutlineMesh<Vec2> PlainBand(std::span<const Vec2> line, float width) {
         band.vertices.insert(band.vertices.end(), {up, down});
         band.uvs.insert(band.uvs.end(), {kLeftUv, kRightUv});
     }
-    const int last = band.vertices.size() - 2;
+    const int last = static_cast<int>(band.vertices.size()) - 2;
     for (int first = 0; first < last; first += 2) {
         for (const int corner : kBandOrder) band.triangles.push_back(first + corner);
     }

@@ -86,7 +86,7 @@ void SplitPolygon2Triangles2D(std::vector<int> ring, std::span<const Vec2> point
         // The leftmost corner is sure to be convex.
         std::rotate(ring.begin(), std::ranges::min_element(ring, {}, [&](int index) { return points[index].x; }),
                     ring.end());
-        if (const size_t intruder = FindIntruder(ring, points)) {
+        if (const auto intruder = static_cast<std::ptrdiff_t>(FindIntruder(ring, points))) {
             SplitPolygon2Triangles2D({ring.begin(), ring.begin() + intruder + 1}, points, triangles);
             ring.erase(ring.begin() + 1, ring.begin() + intruder);
         } else {

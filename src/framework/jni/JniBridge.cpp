@@ -24,8 +24,9 @@ private:
 // Texts cross as bytes, since JNI's own "UTF" is a variant that garbles every character beyond 16 bits.
 
 jobject ToJava(JNIEnv& java, const std::string& text) {
-    const jbyteArray bytes = java.NewByteArray(text.size());
-    java.SetByteArrayRegion(bytes, 0, text.size(), reinterpret_cast<const jbyte*>(text.data()));
+    const auto size = static_cast<jsize>(text.size());
+    const jbyteArray bytes = java.NewByteArray(size);
+    java.SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
     const jclass type = java.FindClass("java/lang/String");
     const jmethodID make = java.GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
     return java.NewObject(type, make, bytes, java.NewStringUTF("UTF-8"));
@@ -34,10 +35,10 @@ jobject ToJava(JNIEnv& java, const std::string& text) {
 std::string FromJava(JNIEnv& java, jobject text) {
     if (!text) return {};
     const jmethodID encode = java.GetMethodID(java.GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes = static_cast<jbyteArray>(java.CallObjectMethod(text, encode, java.NewStringUTF("UTF-8")));
+    auto* const bytes = static_cast<jbyteArray>(java.CallObjectMethod(text, encode, java.NewStringUTF("UTF-8")));
     if (java.ExceptionCheck()) return {};
     std::string result(java.GetArrayLength(bytes), '\0');
-    java.GetByteArrayRegion(bytes, 0, result.size(), reinterpret_cast<jbyte*>(result.data()));
+    java.GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(result.data()));
     return result;
 }
 

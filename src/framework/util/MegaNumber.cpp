@@ -45,7 +45,7 @@ MegaNumber MegaNumber::Parse(std::string_view s) {
     const size_t split = s.find('_');
     const auto value = ParseNumber<uint64_t>(s.substr(0, split));
     const auto step = ParseNumber<uint16_t>(s.substr(split + 1));
-    if (split == s.npos || !value || !step) throw Error("{:?} is no number like 1500000000_2", s);
+    if (split == std::string_view::npos || !value || !step) throw Error("{:?} is no number like 1500000000_2", s);
     MegaNumber number;
     number.value = *value;
     number.step = *step;
@@ -55,7 +55,9 @@ MegaNumber MegaNumber::Parse(std::string_view s) {
 std::string MegaNumber::ToString() const { return fmt::format("{0}_{1}", value, step); }
 
 float MegaNumber::floatValue() const {
-    return static_cast<float>(value / kUnit) + static_cast<float>(value % kUnit / (kUnit / kBase)) / kBase;
+    const uint64_t whole = value / kUnit;
+    const uint64_t thousandths = value % kUnit / (kUnit / kBase);
+    return static_cast<float>(whole) + static_cast<float>(thousandths) / kBase;
 }
 
 MegaNumber& MegaNumber::Fixed() { return *this = Normalised(value, step); }

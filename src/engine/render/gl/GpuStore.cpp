@@ -56,7 +56,7 @@ void Fill(GLenum kind, GLuint buffer, const std::vector<T>& values, GLenum usage
 
 Pixel Premultiplied(Pixel pixel) {
     const auto scaled = [&](int channel) { return (channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX; };
-    return Pixel(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void GpuStore::Bind(const Texture& texture) {
 
 void GpuStore::Allocate(const Texture& texture) {
     const IVec2 size = texture.size();
-    const int levels = texture.mipmaps() ? std::bit_width<unsigned>(std::max(size.x, size.y)) : 1;
+    const int levels = texture.mipmaps() ? static_cast<int>(std::bit_width<unsigned>(std::max(size.x, size.y))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
     // Blending two levels would double the cost of every textured pixel in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

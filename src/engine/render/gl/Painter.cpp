@@ -140,7 +140,7 @@ void Painter::PaintVignette(const Vignette& vignette, const Texture& picture) {
     const std::shared_ptr<Mesh> quad = Mesh::Named("quad");
     mStore.Bind(picture);
     mStore.Bind(*quad);
-    DrawTriangles(0, quad->geometry().indices.size());
+    DrawTriangles(0, static_cast<int>(quad->geometry().indices.size()));
 }
 
 void Painter::DrawTriangles(int firstIndex, int indexCount) {

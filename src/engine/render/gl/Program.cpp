@@ -19,12 +19,12 @@ std::string SourceOf(const std::string& shader, int features) {
 }
 
 template <auto Query, auto Describe>
-void Check(GLuint name, GLenum status) {
+void Check(GLuint object, GLenum status) {
     GLint good = GL_FALSE;
-    Query(name, status, &good);
+    Query(object, status, &good);
     if (good) return;
     std::array<char, 1024> log{};
-    Describe(name, log.size(), nullptr, log.data());
+    Describe(object, log.size(), nullptr, log.data());
     throw Error("{}", log.data());
 }
 
@@ -55,7 +55,7 @@ void Program::Attach(GLenum stage, const std::string& source) const {
 }
 
 void Program::Set(const char* uniform, std::span<const Mat4> values) {
-    glUniformMatrix4fv(Locate(uniform), values.size(), GL_FALSE, &values.front()[0].x);
+    glUniformMatrix4fv(Locate(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
 }
 
 GLint Program::Locate(const char* uniform) {
