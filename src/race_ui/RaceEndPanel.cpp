@@ -21,7 +21,7 @@ bool RaceEndPanel::Decide() {
 }
 
 void RaceEndPanel::DecideByAdvert(eAdsTag placement, Callback watched, Callback failed) {
-    const auto answered = [=, this](bool earned) {
+    const auto answered = [this, watched = std::move(watched), failed = std::move(failed)](bool earned) {
         if (mDecided) return;
         earned&& Decide() ? watched() : failed();
     };

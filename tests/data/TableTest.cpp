@@ -25,7 +25,7 @@ struct Machine : Table<Machine> {
 };
 
 template <class Field>
-void ExpectCells(std::vector<std::pair<std::string, Field>> cases) {
+void ExpectCells(const std::vector<std::pair<std::string, Field>>& cases) {
     for (const auto& [cell, expected] : cases) {
         Field value{};
         Cells::OfTable(cell).front().Read(value);

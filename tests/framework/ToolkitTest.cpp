@@ -130,7 +130,7 @@ TEST_F(ToolkitTest, ThePropellerTrailsBehindItsCapAndSpringsBack) {
 }
 
 TEST_F(ToolkitTest, ASpringBoneIsPushedAsideByACollider) {
-    Node& bone = Build(R"({"children": [{"name": "bone", "children": [{"name": "tip", "position": [0, 1, 0]}]},
+    const Node& bone = Build(R"({"children": [{"name": "bone", "children": [{"name": "tip", "position": [0, 1, 0]}]},
                                         {"name": "ball", "position": [0.1, 1, 0]}],
         "SpringSkeleton": {"bones": [{"transform": "bone", "FixTransform": "tip"}],
                            "colliders": [{"transform": "ball", "Radius": 0.25}]}})");
@@ -141,7 +141,7 @@ TEST_F(ToolkitTest, ASpringBoneIsPushedAsideByACollider) {
 TEST_F(ToolkitTest, TheWatcherReportsCutsAndInterruptedFades) {
     AddResource("Test/abc.animator", R"({"states": [{"name": "A"}, {"name": "B"}, {"name": "C"}], "clips": {
         "A": {"seconds": 9, "tracks": {"dot": {"position": [[0, 0]]}}}, "B": {"seconds": 8, "tracks": {"dot": {"position": [[0, 0]]}}}, "C": {"seconds": 7, "tracks": {"dot": {"position": [[0, 0]]}}}}})");
-    Node& node =
+    const Node& node =
         Build(R"({"Animator": {"machine": "Test/abc"}, "AnimatorStateWatcher": {}, "children": [{"name": "dot"}]})");
     std::string trace;
     const auto note = [&](char mark) {
@@ -188,7 +188,7 @@ TEST_F(ToolkitTest, TheRequestQueueGoesOnPastKilledAndFailedRequests) {
         const auto package = std::make_shared<NamedPackage>();
         package->api = api;
         HttpManager::POST(
-            package, [&, api](auto) { trace += api + "+"; }, [&, api](auto) { trace += api + "-"; });
+            package, [&, api](auto) { trace += api + "+"; }, [&, api](const auto&) { trace += api + "-"; });
     };
     post("early");
     Step(5);
@@ -206,7 +206,7 @@ TEST_F(ToolkitTest, TheRequestQueueGoesOnPastKilledAndFailedRequests) {
 }
 
 TEST_F(ToolkitTest, ASnapshotShowsASkinOnItsNewSkeleton) {
-    Camera& camera =
+    auto& camera =
         Build(R"({"position": [20, 1, -3], "Camera": {"clear": "color", "background": "#ff00ff"}})").Get<Camera>();
     Node& skeleton =
         Build(R"({"use": "Models/Walkers/granny", "position": [20, 0, 0], "override": {"SkinMesh": null}})");

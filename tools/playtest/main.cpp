@@ -35,8 +35,8 @@ Language ReadLanguage(const std::string& name) {
 }
 
 void DeclareOptions(CLI::App& app, DriverOptions& options) {
-    const auto parsed = [&](const char* name, const char* meaning, std::function<void(std::string)> read) {
-        return app.add_option(name, CLI::callback_t(), meaning)->each(std::move(read));
+    const auto parsed = [&](const char* name, const char* meaning, const std::function<void(std::string)>& read) {
+        return app.add_option(name, CLI::callback_t(), meaning)->each(read);
     };
     app.add_option("--profile", options.profile, "the persistent data folder; by default a temporary one");
     parsed("--set", "KEY=JSON: a value stored before start-up", [&](const auto& text) {
@@ -59,7 +59,8 @@ int RunScript(const DriverOptions& options) {
     Driver driver(options);
     for (std::string line; Run::exitCode().value_or(0) == 0 && std::getline(std::cin, line);) {
         if (Trimmed(line).empty()) continue;
-        std::cout << RunCommand(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        std::cout << RunCommand(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
+                  << std::flush;
     }
     return Run::exitCode().value_or(EXIT_SUCCESS);
 }

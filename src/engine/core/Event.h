@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     explicit FunctionId(const Function& function) {
         if constexpr (std::is_pointer_v<Function> || std::is_member_function_pointer_v<Function>) {
             static_assert(sizeof function <= sizeof mBits);
-            std::memcpy(mBits.data(), &function, sizeof function);
+            std::memcpy(mBits.data(), static_cast<const void*>(&function), sizeof function);
         }
     }
 
@@ -60,13 +61,15 @@ public:
     /// Adds a method of `owner`, or a lambda, which lapses with `owner`.
     template <std::derived_from<Object> Owner, class Function>
     void Add(Owner* owner, Function function) {
-        Append(owner->lifetime(), FunctionId(function), BindTo(owner, function));
+        const FunctionId id(function);
+        Append(owner->lifetime(), id, BindTo(owner, std::move(function)));
     }
 
     /// Adds a handler that has no owner. An empty callback is ignored.
     template <std::convertible_to<Handler> Function>
     void Add(Function function) {
-        Append(std::nullopt, FunctionId(function), function);
+        const FunctionId id(function);
+        Append(std::nullopt, id, std::move(function));
     }
 
     template <class Method>
@@ -89,10 +92,7 @@ public:
 
     /// Whether anything would run.
     explicit operator bool() const {
-        for (const auto& entry : mEntries) {
-            if (entry->live()) return true;
-        }
-        return false;
+        return std::ranges::any_of(mEntries, [](const auto& entry) { return entry->live(); });
     }
 
     void operator()(Args... args) const {

@@ -29,7 +29,8 @@ std::shared_ptr<T> Find(std::string_view path) {
     if (const auto known = loaded().find(key); known != loaded().end())
         return std::static_pointer_cast<T>(known->second);
     if (!Exists(path, T::kExtension)) return nullptr;
-    std::shared_ptr<T> resource = Within([&] { return name; }, [&] { return T::Load(FileOf(path, T::kExtension)); });
+    std::shared_ptr<T> resource =
+        Within([&] { return std::string_view(name); }, [&] { return T::Load(FileOf(path, T::kExtension)); });
     loaded()[key] = resource;
     return resource;
 }

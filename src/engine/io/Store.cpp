@@ -101,7 +101,7 @@ PerRun<std::unique_ptr<Settings>> sSettings{[] { return std::make_unique<Setting
 Settings& settings() { return **sSettings; }
 
 template <class T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, const T& fallback) {
     const auto entry = all().find(key);
     const T* value = entry == all().end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;

@@ -10,7 +10,7 @@ using namespace Physics;
 
 namespace {
 
-const Vec3& Checked(const Vec3& vector) {
+Vec3 Checked(const Vec3& vector) {
     if (!IsFinite(vector)) throw Error("a rigid body cannot take ({}, {}, {})", vector.x, vector.y, vector.z);
     return vector;
 }

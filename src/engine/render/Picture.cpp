@@ -41,7 +41,7 @@ std::vector<Tap> Taps(int from, int to) {
 
 }  // namespace
 
-Picture Picture::Filled(IVec2 size, Pixel pixel) { return {size, std::vector<Pixel>(size.x * size.y, pixel)}; }
+Picture Picture::Filled(IVec2 size, const Pixel& pixel) { return {size, std::vector<Pixel>(size.x * size.y, pixel)}; }
 
 Picture Picture::ReadPng(const FilePath& file) {
     const std::string bytes = Files::Read(file);

@@ -12,7 +12,7 @@ using Pixel = glm::vec<4, uint8_t>;
 
 /// Pixels in main memory, the bottom row first.
 struct Picture {
-    static Picture Filled(IVec2 size, Pixel pixel);
+    static Picture Filled(IVec2 size, const Pixel& pixel);
     static Picture ReadPng(const FilePath& file);
     void WritePng(const FilePath& file) const;
 

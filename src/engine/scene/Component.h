@@ -33,13 +33,15 @@ public:
     /// Calls a method of this component, or a lambda, after `seconds` of game time.
     template <class Function>
     void CallAfter(float seconds, Function function) {
-        Schedule(seconds, 0, FunctionId(function), BindTo(this, function));
+        const FunctionId id(function);
+        Schedule(seconds, 0, id, BindTo(this, std::move(function)));
     }
 
     /// Calls it every `interval` seconds of game time, the first time after `delay`.
     template <class Function>
     void CallEvery(float interval, float delay, Function function) {
-        Schedule(delay, interval, FunctionId(function), BindTo(this, function));
+        const FunctionId id(function);
+        Schedule(delay, interval, id, BindTo(this, std::move(function)));
     }
 
     template <class Method>

@@ -122,7 +122,7 @@ std::vector<Blueprint> Parse(std::string_view path, std::string_view extension) 
 
 std::vector<Node*> Build(std::string_view path, std::string_view extension, Node* parent, bool dormant) {
     const std::string file = std::string(path).append(extension);
-    return Within([&] { return file; },
+    return Within([&] { return std::string_view(file); },
                   [&] {
                       auto& parsed = sLibrary->blueprints;
                       if (!parsed.contains(file)) parsed.emplace(file, Parse(path, extension));

@@ -21,6 +21,7 @@ void PathTween::Play() {
         node().setLocalPosition(origin + OffsetAt(progress));
         if (mFacesForward) node().setLocalRotation(Facing(OffsetAt(progress + kGlance) - OffsetAt(progress - kGlance)));
     };
+    // NOLINTNEXTLINE(performance-no-automatic-move): each play of the tween takes its own copy.
     mTween = mTiming.Apply(Tween::Custom(this, mTiming.seconds, [move](bool) { return move; }));
 }
 

@@ -44,11 +44,11 @@ void CanvasPainter::PaintTree(const Node& node) {
 
 void CanvasPainter::Inherit(const Node& node) {
     if (const Group* group = node.Find<Group>()) mInherited.opacity *= group->opacity();
-    if (const Canvas* canvas = FindLive<Canvas>(node)) mInherited.brush.sortOrder = canvas->order();
+    if (const auto* canvas = FindLive<Canvas>(node)) mInherited.brush.sortOrder = canvas->order();
 }
 
 void CanvasPainter::PaintGraphics(const Node& node) {
-    const Graphic* graphic = FindLive<Graphic>(node);
+    const auto* graphic = FindLive<Graphic>(node);
     if (!graphic || graphic->opacity() <= 0) return;
     mLocalToWorld = node.matrix();
     mLocalToScreen = mWorldToScreen * mLocalToWorld;

@@ -37,7 +37,7 @@ void Image::SizeToSprite() {
 }
 
 Area Image::shownArea() const {
-    const Area area = rect().area();
+    Area area = rect().area();
     if (!mKeepAspect || !mSprite) return area;
     const Vec2 room = area.size() / mSprite->size();
     const Vec2 half = mSprite->size() * std::min(room.x, room.y) / 2.0f;
@@ -55,7 +55,8 @@ void Image::PaintSlices(CanvasPainter& painter) const {
     const Area filled = area.Part(FilledShare(mFillFrom, mFill));
     const Vec4 border = mSprite ? mSprite->border() : Vec4(0);
     const Vec2 pixels = mSprite ? mSprite->size() : kWhole.max;
-    const Vec2 low(border.x, border.y), high(border.z, border.w);
+    const Vec2 low(border.x, border.y);
+    const Vec2 high(border.z, border.w);
     // Both axes shrink alike, so that corners stay round.
     const Vec2 room = area.size() / glm::max(low + high, glm::epsilon<float>());
     const float scale = std::min({mBorderScale, room.x, room.y});
@@ -66,7 +67,8 @@ void Image::PaintSlices(CanvasPainter& painter) const {
             const auto cell = [&](const Vec2* at) {
                 return Area{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
             };
-            const Area slice = cell(cuts), shown = slice.Overlap(filled);
+            const Area slice = cell(cuts);
+            const Area shown = slice.Overlap(filled);
             if (shown.empty()) continue;
             const Area share{(shown.min - slice.min) / slice.size(), (shown.max - slice.min) / slice.size()};
             painter.AddQuad(shown, cell(uvs).Part(share), color());

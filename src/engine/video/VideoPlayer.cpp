@@ -16,7 +16,8 @@ namespace rumble {
 /// An endless supply of frames, decoded a few ahead.
 class VideoPlayer::Reel {
 public:
-    Reel(FilePath file, IVec2 size) : mWorker([=, this](std::stop_token stop) { Work(file, size, stop); }) {}
+    Reel(const FilePath& file, IVec2 size)
+        : mWorker([this, file, size](const std::stop_token& stop) { Work(file, size, stop); }) {}
 
     /// Nothing while the decoder lags. Throws once it has failed.
     std::optional<VideoFrame> Take() {
@@ -39,7 +40,7 @@ private:
         throw Error("it has no pictures");
     }
 
-    void Work(const FilePath& file, IVec2 size, std::stop_token stop) {
+    void Work(const FilePath& file, IVec2 size, const std::stop_token& stop) {
         try {
             VideoFile video(file, size);
             while (!stop.stop_requested()) Put(NextInLoop(video), stop);
@@ -49,7 +50,7 @@ private:
         }
     }
 
-    void Put(VideoFrame frame, std::stop_token stop) {
+    void Put(VideoFrame frame, const std::stop_token& stop) {
         std::unique_lock lock(mLock);
         mReady.push_back(std::move(frame));
         mRoom.wait(lock, stop, [&] { return mReady.size() < kFramesAhead; });
@@ -66,11 +67,11 @@ private:
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::Play(FilePath file, std::shared_ptr<Texture> target) {
+void VideoPlayer::Play(const FilePath& file, std::shared_ptr<Texture> target) {
     mTarget = std::move(target);
     ClearTarget();
     mSecondsToNextFrame = 0;
-    mReel = std::make_unique<Reel>(std::move(file), mTarget->size());
+    mReel = std::make_unique<Reel>(file, mTarget->size());
 }
 
 void VideoPlayer::Stop() {

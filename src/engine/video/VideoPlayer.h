@@ -14,7 +14,7 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    void Play(FilePath file, std::shared_ptr<Texture> target);
+    void Play(const FilePath& file, std::shared_ptr<Texture> target);
     void Stop();
     bool playing() const { return mReel != nullptr; }
 

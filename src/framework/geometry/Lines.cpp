@@ -61,7 +61,7 @@ void CalcThreePointsIntersection2D(float width, Vec2& up, Vec2& down, std::span<
 }
 
 std::vector<Vec2> BezierCurveWithArray(int precision, std::span<const Vec2> points) {
-    const std::vector<Vec2> controls(points.begin(), points.end());
+    std::vector<Vec2> controls(points.begin(), points.end());
     if (controls.size() < 2) return controls;
     const int steps = std::max(precision, 1);
     std::vector<Vec2> curve;

@@ -15,7 +15,7 @@ PerRun<std::shared_ptr<NativeBridge>> sInstalled;
 void NativeBridge::Install(std::shared_ptr<NativeBridge> bridge) { *sInstalled = std::move(bridge); }
 std::shared_ptr<NativeBridge> NativeBridge::installed() { return *sInstalled; }
 
-void NativeBridge::Send(std::string nodeName, std::string message, std::string payload) {
+void NativeBridge::Send(const std::string& nodeName, std::string message, std::string payload) {
     Run::Post([=] {
         const Node* receiver = World::FindActive(nodeName);
         if (!receiver) throw Error("there is no node {} to take {}", nodeName, message);

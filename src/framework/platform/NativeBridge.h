@@ -27,7 +27,7 @@ public:
     static std::shared_ptr<NativeBridge> installed();
 
     /// Delivers a message of the native layer at the start of the next frame. Any thread may call this.
-    static void Send(std::string nodeName, std::string message, std::string payload);
+    static void Send(const std::string& nodeName, std::string message, std::string payload);
 
     virtual ~NativeBridge() = default;
 

@@ -55,14 +55,14 @@ protected:
     SceneTest() { Templates::Register<Diarist>(); }
 
     static Diarist& AddDiarist(std::string name) {
-        Diarist& diarist = Node::Create(std::move(name)).Add<Diarist>();
+        auto& diarist = Node::Create(std::move(name)).Add<Diarist>();
         TakeDiary();
         return diarist;
     }
 };
 
 TEST_F(SceneTest, CreationWaitsForTheWholeTreeAndForActivity) {
-    Node& root = Build(R"({"children": [
+    const Node& root = Build(R"({"children": [
         {"name": "a", "Diarist": {"partner": "c"}, "children": [{"name": "b", "Diarist": {}}]},
         {"name": "c", "active": false, "Diarist": {}}]})");
     EXPECT_THAT(TakeDiary(), ElementsAre("a created", "b created"));
@@ -73,9 +73,10 @@ TEST_F(SceneTest, CreationWaitsForTheWholeTreeAndForActivity) {
 TEST_F(SceneTest, TemplatesNestWithOverrides) {
     AddResource("Test/base.prefab", R"({"Diarist": {"size": 1, "tint": "#ff000080"},
         "children": [{"name": "arm", "children": [{"name": "hand"}, {"name": "watch"}]}]})");
-    Node& root = Build(R"({"children": [{"use": "Test/base", "Diarist": {"size": 2}, "children": [{"name": "leg"}],
+    const Node& root =
+        Build(R"({"children": [{"use": "Test/base", "Diarist": {"size": 2}, "children": [{"name": "leg"}],
         "override": {"arm/hand": {"name": "hook", "position": [1, 2, 3]}, "watch": null}}, {"use": "Test/base#watch"}]})");
-    Node& base = root.DirectChild("base");
+    const Node& base = root.DirectChild("base");
     EXPECT_EQ(base.Get<Diarist>().size, 2);
     EXPECT_EQ(base.Get<Diarist>().tint, ColorFromBytes(255, 0, 0, 128));
     EXPECT_EQ(base.Descendant("hook").position(), Vec3(1, 2, 3));
@@ -114,7 +115,7 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
 }
 
 TEST_F(SceneTest, AChildIsKeptWhileItLivesAndThenSoughtAgain) {
-    Node& root = Build(R"({"Diarist": {}, "children": [
+    const Node& root = Build(R"({"Diarist": {}, "children": [
         {"name": "a", "children": [{"name": "c", "children": [{"name": "x"}]}]}, {"name": "b", "children": [{"name": "x"}]}]})");
     const Child<Node> child(&root.Get<Diarist>(), "x");
     EXPECT_EQ(child->parent()->name(), "c");
@@ -163,11 +164,11 @@ Routine DestroyOwnNode(Diarist* diarist) {
 TEST_F(SceneTest, ANodeMayDestroyItselfFromAnyCallback) {
     Event<> event;
     const std::function<void(Diarist&, Callback)> ways[] = {
-        [](Diarist& diarist, Callback destroy) { diarist.eachFrame = destroy; },
-        [](Diarist& diarist, Callback destroy) { diarist.CallEvery(0.01f, 0, destroy); },
-        [](Diarist& diarist, Callback destroy) { Tween::Scale(diarist.node(), kZero, 0).Then(destroy); },
-        [](Diarist& diarist, Callback) { diarist.StartRoutine(DestroyOwnNode(&diarist)); },
-        [&](Diarist& diarist, Callback destroy) { event.Add(&diarist, destroy); },
+        [](Diarist& diarist, Callback destroy) { diarist.eachFrame = std::move(destroy); },
+        [](Diarist& diarist, Callback destroy) { diarist.CallEvery(0.01f, 0, std::move(destroy)); },
+        [](Diarist& diarist, Callback destroy) { Tween::Scale(diarist.node(), kZero, 0).Then(std::move(destroy)); },
+        [](Diarist& diarist, const Callback&) { diarist.StartRoutine(DestroyOwnNode(&diarist)); },
+        [&](Diarist& diarist, Callback destroy) { event.Add(&diarist, std::move(destroy)); },
     };
     for (const auto& arrange : ways) {
         Diarist& diarist = AddDiarist("a");

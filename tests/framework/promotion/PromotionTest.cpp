@@ -175,7 +175,7 @@ TEST_F(PromotionTest, TheDailyCapLiftsAtMidnight) {
 TEST_F(PromotionTest, AHostileOrTruncatedCardEndsTheFetch) {
     const auto with = [&](const std::string& path, Json value) {
         Json card = Card();
-        card[Json::json_pointer("/data/" + path)] = value;
+        card[Json::json_pointer("/data/" + path)] = std::move(value);
         return card.dump();
     };
     for (const std::string& answer :

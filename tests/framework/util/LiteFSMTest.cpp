@@ -12,11 +12,11 @@ protected:
         for (const char* name : {"A", "B", "C"}) mStates[name] = &mMachine.Add(name, Note("+"), Note(""), Note("-"));
     }
 
-    LiteFSM::Handler Note(std::string mark) {
+    LiteFSM::Handler Note(const std::string& mark) {
         return [this, mark](LiteFSMState& state) { mTrace += mark + state.Name; };
     }
 
-    static LiteFSM::Handler Request(std::string name) {
+    static LiteFSM::Handler Request(const std::string& name) {
         return [name](LiteFSMState& state) { state.Performer->setNextState(name); };
     }
 
