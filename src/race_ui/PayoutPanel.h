@@ -17,11 +17,11 @@ public:
 
 protected:
     struct Offer {
-        LevelType levelType;
-        int amount;
-        int multiple;
-        eAdsTag placement;
-        float declineDelaySeconds;
+        LevelType levelType{};
+        int amount = 0;
+        int multiple = 0;
+        eAdsTag placement{};
+        float declineDelaySeconds = 0;
         RaceReport race;
         /// What is reported as paid, apart from the multiple.
         RacePayout payout;

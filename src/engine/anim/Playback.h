@@ -35,9 +35,9 @@ public:
 
 private:
     struct Playing {
-        const StateMachine::State* state;
-        float length;
-        float fadeSeconds;
+        const StateMachine::State* state = nullptr;
+        float length = 0;
+        float fadeSeconds = 0;
         double lastTime = 0;
         double time = 0;
         bool mirrored = false;

@@ -19,9 +19,9 @@ private:
     struct Binding {
         /// Null for the root bone's position, which moves the figure or nothing.
         Ref<Node> node;
-        Channel::Property property;
+        Channel::Property property{};
         /// The channel of the same bone on the other side, or this one.
-        size_t twin;
+        size_t twin = 0;
     };
 
     void AddMirrored(const Clip& clip, float seconds, float weight);

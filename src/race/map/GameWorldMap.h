@@ -61,7 +61,7 @@ public:
 
 private:
     struct MapSegmentObject {
-        float length;
+        float length = 0;
         Ref<Node> segmentObject;
     };
 

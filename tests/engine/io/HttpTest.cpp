@@ -63,8 +63,8 @@ TEST_F(HttpTest, FailsOnBadStatusesForeignProtocolsAndOversizedAnswers) {
     mServer.Serve("/circle", {.status = 302, .location = At("/circle")});
     const struct {
         HttpRequest request;
-        int status;
-        bool fails;
+        int status = 0;
+        bool fails = false;
     } cases[] = {{{At("/moved")}, 200, false},
                  {{At("/odd")}, 399, false},
                  {{At("/refused")}, 400, true},

@@ -34,7 +34,7 @@ struct Solid {
 /// A straight way, with a direction of unit length.
 struct Way {
     btVector3 direction;
-    btScalar length;
+    btScalar length = 0;
 };
 
 struct Impact {

@@ -20,7 +20,7 @@ void ParticleSource::Read(Fields& fields) {
     fields("colors", mColors);
     fields("shape", mShape);
     if (Vec3 axis; fields("axis", axis)) mToAxis = TurnBetween(kUp, axis);
-    if (float degrees; fields("spread", degrees)) mSpreadRadians = glm::radians(degrees);
+    if (float degrees = 0; fields("spread", degrees)) mSpreadRadians = glm::radians(degrees);
     fields("box", mBox);
     fields("velocity", mVelocity);
     fields("even", mEven);

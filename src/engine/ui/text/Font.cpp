@@ -46,7 +46,7 @@ std::pair<std::string, int> Locate(const std::string& name) {
     const Handle<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     FcConfigSubstitute(sShelf->installed.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
-    FcResult result;
+    FcResult result = FcResultNoMatch;
     const Handle<FcPattern, FcPatternDestroy> match(FcFontMatch(sShelf->installed.get(), wanted.get(), &result));
     FcChar8* file = nullptr;
     int index = 0;
