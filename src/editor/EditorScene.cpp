@@ -71,7 +71,7 @@ void EditorScene::OnClickMapItem(EditorSceneMapItem& item) {
     segment.setName(item.filePath());  // The level's writer takes it from there.
     // The first segment lies behind the start line.
     segment.setLocalPosition({0, 0, mMapSegments.empty() ? -LengthOf(segment) : endZ()});
-    mMapSegments.push_back(segment);
+    mMapSegments.emplace_back(segment);
     ShowEndOfRoad();
     OnMapChanged(*ccMapRoot_GameWorldMap);
 }
@@ -137,6 +137,7 @@ void EditorScene::RenderShadowMap(Node& road) {
 
 bool EditorScene::HasShadowMapNode(const Node& root) {
     const int casterLayer = Layers::Named("CustomShadowMap");
+    // NOLINTNEXTLINE(readability-use-anyofallof): a node's children are no standard range.
     for (const Node& child : root.children()) {
         if (child.layer() == casterLayer || HasShadowMapNode(child)) return true;
     }

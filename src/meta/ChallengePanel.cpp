@@ -71,7 +71,7 @@ void ChallengePanel::ResetUI(State state) {
 }
 
 void ChallengePanel::ResetItem(int index, State state) {
-    Node& item = ccgrids->children()[index];
+    const Node& item = ccgrids->children()[index];
     item.Descendant("rewards").Get<Text>().setText(GameManager::KM(RewardAt(index).gemReward));
     if (state != State::waitChallenge && index < run().levelIndex()) item.Get<Image>().setColor(kWonColor);
 }
@@ -115,7 +115,7 @@ void ChallengePanel::OnClickGetRewards() {
 }
 
 int ChallengePanel::CollectItem(int index) {
-    Node& item = ccgrids->children()[index];
+    const Node& item = ccgrids->children()[index];
     item.Get<Image>().Tint(kCollectedColor, kCollectSeconds);
     GameManager::FlyGemFrom(item);
     return RewardAt(index).gemReward;

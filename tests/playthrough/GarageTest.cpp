@@ -151,8 +151,8 @@ TEST_P(EachGarageTest, EveryItemAndTextFitsTheNarrowestAndTheWidestScreen) {
     mOptions.scene = GetParam().scene;
     mOptions.values["gamePlayTimes"] = 24;
     using enum Language;
-    for (bool narrow = true; Language language : {English, German, French, Portuguese, Russian, Japanese, Korean,
-                                                  ChineseSimplified, ChineseTraditional}) {
+    for (bool narrow = true; Language const language : {English, German, French, Portuguese, Russian, Japanese, Korean,
+                                                        ChineseSimplified, ChineseTraditional}) {
         mOptions.language = language;
         // Only China's stores get the simplified texts.
         mOptions.channel = language == ChineseSimplified ? "android_oppo" : "android_googleplay";

@@ -28,7 +28,7 @@ protected:
     }
 
     RigidBody& Throw(const Vec3& position, const Vec3& velocity, std::string_view members) {
-        RigidBody& body = Put(position, members).GetOrAdd<RigidBody>();
+        auto& body = Put(position, members).GetOrAdd<RigidBody>();
         body.setVelocity(velocity);
         return body;
     }

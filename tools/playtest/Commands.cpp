@@ -124,7 +124,7 @@ void SetAdverts(Call call) {
 
 void SendMessage(Call call) {
     const std::string name(call.words.First());
-    call.game.bridge().Message(name, std::string(call.words.rest()));
+    rumble::ScriptedBridge::Message(name, std::string(call.words.rest()));
     call.game.Step();
 }
 

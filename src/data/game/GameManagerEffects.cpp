@@ -31,7 +31,7 @@ Node& GameManager::PlayITOEffect(std::string_view name, Node* parent, float dela
 }
 
 void GameManager::PlayFlash(Node& parent) {
-    Node& flash = PlayEffect("flash", &parent);
+    const Node& flash = PlayEffect("flash", &parent);
     // A template that nests its model has the mesh further down.
     if (auto* surface = parent.FindBelow<MeshRenderer>()) flash.Get<ParticleSystem>().setSurface(*surface);
 }

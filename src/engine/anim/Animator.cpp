@@ -87,7 +87,7 @@ void Animator::OnActivate() { workings().skeleton.Show(workings().playback.Share
 void Animator::OnStart() {
     workings().aiming = node().Find<Aiming>();
     mWorkings->aimingComponent = dynamic_cast<Component*>(mWorkings->aiming);
-    sStarted->push_back(*this);
+    sStarted->emplace_back(*this);
 }
 
 void Animator::AdvanceAll(const Node* viewer) {

@@ -171,8 +171,8 @@ std::string Http::Url(std::string_view service, std::string_view path) {
 std::string Http::Escape(std::string_view text) {
     std::string escaped;
     for (const unsigned char letter : text) {
-        const bool plain =
-            (isascii(letter) && std::isalnum(letter)) || std::string_view("-._~").find(letter) != text.npos;
+        const bool plain = (isascii(letter) && std::isalnum(letter)) ||
+                           std::string_view("-._~").find(letter) != std::string_view::npos;
         escaped += plain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
     }
     return escaped;

@@ -38,6 +38,7 @@ std::vector<Collider*> Overlapping(const Solid& solid, const Filter& filter) {
     });
     std::ranges::sort(volumes, {}, &Volume::id);
     std::vector<Collider*> colliders;
+    colliders.reserve(volumes.size());
     for (const Volume* volume : volumes) colliders.push_back(&volume->collider());
     return colliders;
 }

@@ -37,7 +37,7 @@ std::vector<const Camera*> Camera::TakeDue() {
 }
 
 void Camera::RenderOnce() {
-    if (std::ranges::count(*sOnce, Ref(*this)) == 0) sOnce->push_back(*this);
+    if (std::ranges::count(*sOnce, Ref(*this)) == 0) sOnce->emplace_back(*this);
 }
 
 IVec2 Camera::pixelSize() const { return mTarget ? mTarget->size() : Screen::size(); }

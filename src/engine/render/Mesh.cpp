@@ -20,6 +20,7 @@ std::vector<Mesh::Bone> BonesOf(const GltfFile& file, const GltfFile::Entry& nod
     if (node.skin == GltfFile::kNone) return {};
     const GltfFile::Skin& skin = file.skins[node.skin];
     std::vector<Mesh::Bone> bones;
+    bones.reserve(skin.joints.size());
     for (size_t bone = 0; bone < skin.joints.size(); ++bone)
         bones.push_back({file.nodes[skin.joints[bone]].name, skin.inverseBinds[bone]});
     return bones;
@@ -52,7 +53,7 @@ void Check(const Geometry& geometry) {
 
 std::shared_ptr<Mesh> Mesh::Named(std::string_view name) {
     if (const auto known = sNamed->find(name); known != sNamed->end()) return known->second;
-    std::shared_ptr<Mesh> mesh = name == "quad" ? std::make_shared<Mesh>(Quad()) : FromModel(name);
+    const std::shared_ptr<Mesh> mesh = name == "quad" ? std::make_shared<Mesh>(Quad()) : FromModel(name);
     return (*sNamed)[std::string(name)] = mesh;
 }
 

@@ -34,7 +34,7 @@ public:
     /// Blends the four nearest pixels, as drawing does.
     Color Sample(Vec2 uv) const;
     /// Replaces a rectangle; `pixels` holds its rows, the bottom one first.
-    void Update(IVec2 origin, IVec2 size, std::span<const Pixel> pixels);
+    void Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels);
 
     void Read(Fields& fields);
 

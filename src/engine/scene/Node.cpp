@@ -34,8 +34,7 @@ Node& Node::Create(std::string name, Node* parent) {
 }
 
 Node& Node::CreateDormant(std::string name, Node* parent) {
-    if (parent && !parent->alive())
-        throw Error("cannot create \"{}\" under the destroyed \"{}\"", name, parent->name());
+    if (parent && !parent->alive()) throw Error(R"(cannot create "{}" under the destroyed "{}")", name, parent->name());
     std::unique_ptr<Node> node(new Node);
     node->mName = std::move(name);
     node->mParent = parent;
@@ -67,7 +66,7 @@ void Node::RefreshActivity(const std::vector<Node*>& roots) {
 void Node::CollectActivityChanges(std::vector<Ref<Component>>& changed) {
     const bool activeInTree = mActive && !mDying && (!mParent || mParent->mActiveInTree);
     if (std::exchange(mActiveInTree, activeInTree) == activeInTree) return;
-    for (Component& component : components()) changed.push_back(component);
+    for (Component& component : components()) changed.emplace_back(component);
     for (Node& child : children()) child.CollectActivityChanges(changed);
 }
 
@@ -109,7 +108,7 @@ void Node::setParent(Node* parent) {
 
 void Node::setParent(Node* parent, const Placement& local) {
     if (!alive() || (parent && (!parent->alive() || parent->IsWithin(*this)))) {
-        throw Error("cannot move \"{}\" under \"{}\"", path(), parent ? parent->path() : "");
+        throw Error(R"(cannot move "{}" under "{}")", path(), parent ? parent->path() : "");
     }
     setLocal(local);
     if (parent == mParent) return;
@@ -164,7 +163,7 @@ Node& Node::Descendant(std::string_view name) const {
 }
 
 void Node::ThrowMissing(std::string_view what, std::string_view name) const {
-    throw Error("\"{}\" has no {} \"{}\"", path(), what, name);
+    throw Error(R"("{}" has no {} "{}")", path(), what, name);
 }
 
 void Node::Adopt(std::unique_ptr<Component> component, Component::Needs needs) {

@@ -30,7 +30,7 @@ void RunAll(Components& list, void (Component::*step)()) {
 
 }  // namespace
 
-void Steps::Enlist(Component& component) { sLists->starting.push_back(component); }
+void Steps::Enlist(Component& component) { sLists->starting.emplace_back(component); }
 
 void Steps::RunStarts() {
     Lists& lists = *sLists;

@@ -50,7 +50,7 @@ template <class Notice>
 void TellLiveComponents(Notice notice) {
     std::vector<Ref<Component>> all;
     for (Node& root : World::topLevel()) {
-        for (Component* component : root.AllBelow<Component>()) all.push_back(component);
+        for (Component* component : root.AllBelow<Component>()) all.emplace_back(component);
     }
     for (const Ref<Component>& component : all) {
         if (component && component->live()) Guard(*component, [&] { notice(*component); });

@@ -31,7 +31,7 @@ Tween AutoTween::Begin() {
     if (mMove) return Tween::MoveLocal(node(), *mMove, mTiming.seconds).Relative();
     if (mRotate) return Tween::RotateLocal(node(), *mRotate, mTiming.seconds).Relative();
     if (mScale) return Tween::Scale(node(), *mScale, mTiming.seconds);
-    Fadeable& faded = node().Get<Fadeable>();
+    auto& faded = node().Get<Fadeable>();
     return Tween::Value(
         &dynamic_cast<Object&>(faded), [&faded] { return faded.opacity(); },
         [&faded](float value) { faded.setOpacity(value); }, mOpacity.value(), mTiming.seconds);

@@ -14,7 +14,7 @@ struct Area {
 
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) / 2.0f; }
-    bool empty() const { return !(min.x < max.x && min.y < max.y); }
+    bool empty() const { return min.x >= max.x || min.y >= max.y; }
 
     /// The point that lies `share` of the way from `min` to `max`.
     Vec2 At(Vec2 share) const { return min + size() * share; }

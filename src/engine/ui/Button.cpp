@@ -6,7 +6,7 @@ namespace rumble {
 
 void Button::OnPointerDown(const PointerEvent& event) {
     mScrolled = nullptr;
-    if (ScrollView* view = node().FindAbove<ScrollView>()) view->OnPointerDown(event);
+    if (auto* view = node().FindAbove<ScrollView>()) view->OnPointerDown(event);
 }
 
 void Button::OnPointerUp(const PointerEvent& event) {

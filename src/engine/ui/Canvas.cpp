@@ -52,7 +52,8 @@ void Canvas::Fit(Vec2 minSize, float worldUnitsPerUnit) {
 
 void Canvas::Refit() {
     mFittedScreen = Screen::size();
-    const Vec2 screen = mFittedScreen, room = screen / mMinSize;
+    const Vec2 screen = mFittedScreen;
+    const Vec2 room = screen / mMinSize;
     const float pixelsPerUnit = std::min(room.x, room.y);
     if (!isRoot() || pixelsPerUnit <= 0) return;
     const Vec2 size = screen / pixelsPerUnit;

@@ -71,8 +71,10 @@ float ScrollView::Along(const PointerEvent& event) const {
 
 /// How far past an end the content would be at a position.
 float ScrollView::Overshoot(float position) const {
-    const Area view = mContent->node().parent()->Get<Rect>().area(), content = mContent->area();
-    const float lowest = (view.max - content.max)[mAxis], highest = (view.min - content.min)[mAxis];
+    const Area view = mContent->node().parent()->Get<Rect>().area();
+    const Area content = mContent->area();
+    const float lowest = (view.max - content.max)[mAxis];
+    const float highest = (view.min - content.min)[mAxis];
     if (lowest > highest) return position - (mAxis == 0 ? highest : lowest);
     return position - std::clamp(position, lowest, highest);
 }

@@ -109,7 +109,7 @@ std::optional<VideoFrame> VideoFile::Next() {
 }
 
 void VideoFile::Rewind() {
-    Decoder& decoder = *mDecoder;
+    const Decoder& decoder = *mDecoder;
     decoder.Check(decoder.av.av_seek_frame(decoder.container, decoder.stream->index, 0, AVSEEK_FLAG_BACKWARD));
     decoder.av.avcodec_flush_buffers(decoder.codec);
 }

@@ -65,7 +65,7 @@ private:
         const Vec2 b = from.next->invPos;
         if ((a.y > 0) == (b.y > 0)) return;
         const Vec2 local(Lerp(a.x, b.x, a.y / (a.y - b.y)), 0);
-        if (!(local.x > 0 && local.x < length)) return;
+        if (local.x <= 0 || local.x >= length) return;
         PolygonCutPoint& crossing = mPoints.emplace_back(PolygonCutPoint{mFrame.ToPlane(local), local});
         Join(crossing, *from.next);
         Join(from, crossing);

@@ -110,7 +110,7 @@ MoreGameView* MoreGameManager::ShowWithSite(std::string_view site, std::string_v
 
 MoreGameView* MoreGameManager::ShowInNode(std::string_view site, Node& rootNode) {
     if (!CanShow(site)) return nullptr;
-    MoreGameView& view = rootNode.Add<MoreGameView>();
+    auto& view = rootNode.Add<MoreGameView>();
     view.setMoreGameGroup(*GetValidMoreGame(site));
     return &view;
 }

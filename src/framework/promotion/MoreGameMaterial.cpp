@@ -8,7 +8,7 @@ namespace {
 bool IsPlainName(std::string_view name) {
     constexpr size_t kLongest = 128;
     constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    return !name.empty() && name.size() <= kLongest && name.find_first_not_of(kAllowed) == name.npos;
+    return !name.empty() && name.size() <= kLongest && name.find_first_not_of(kAllowed) == std::string_view::npos;
 }
 
 }  // namespace

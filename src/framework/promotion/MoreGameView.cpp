@@ -49,7 +49,7 @@ void MoreGameView::SetText(std::string_view nodeName, const std::string& text) {
 void MoreGameView::PlayVideo() {
     const Node& screen = node().DirectChild("VideoPlayer");
     const auto texture = RenderTexture::Temporary(IVec2(screen.Get<Rect>().size()));
-    RawImage& image = screen.Get<RawImage>();
+    auto& image = screen.Get<RawImage>();
     image.setColor(kWhite);
     image.setTexture(texture);
     screen.Get<VideoPlayer>().Play(mMoreGameGroup->material.videoFilePath, texture);

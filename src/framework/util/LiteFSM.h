@@ -80,7 +80,7 @@ public:
 
     template <class T>
     T GetParam(const std::string& paramName, T fallback = T()) const {
-        const Params<T>& params = std::get<Params<T>>(mParams);
+        const auto& params = std::get<Params<T>>(mParams);
         const auto found = params.find(paramName);
         return found == params.end() ? fallback : found->second;
     }

@@ -61,7 +61,7 @@ void BossCar::Fire(float) {
     grenade.setPosition(cannon().position() + cannon().forward() * kMuzzleMetres);
     grenade.Add<Grenade>(*this, attribute().ATK);
     GameManager::TranslateEffectSimulationWorldToCustom(grenade, *mFollowNode);
-    RigidBody& body = grenade.Add<RigidBody>();
+    auto& body = grenade.Add<RigidBody>();
     body.setVelocity({0, 0, velocity().z});
     body.AddImpulse(cannon().forward() * kGrenadeImpulse);
 }

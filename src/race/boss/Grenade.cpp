@@ -23,7 +23,7 @@ void BossCar::Grenade::OnContact(const Contact& contact) {
         Explode(contact.point, &victim->node());
         victim->BeAttacked(mATK);
     } else if (!std::exchange(mHitGround, true)) {
-        RigidBody& body = node().Get<RigidBody>();
+        auto& body = node().Get<RigidBody>();
         body.setVelocity({body.velocity().x, 0, std::min(body.velocity().z, 0.0f)});
     }
 }

@@ -37,7 +37,7 @@ constexpr float kCorkscrewSwingSeconds = 1;
 }  // namespace
 
 Treasure& Treasure::Create(Player& player) {
-    Treasure& treasure = Templates::Instantiate("Entities/MapElement/Treasure/Treasure").Add<Treasure>();
+    auto& treasure = Templates::Instantiate("Entities/MapElement/Treasure/Treasure").Add<Treasure>();
     treasure.mFollowTarget = player.node();
     treasure.mPlayer = player;
     return treasure;

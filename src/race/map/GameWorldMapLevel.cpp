@@ -92,12 +92,12 @@ void GameWorldMap::BuildSegment(const Json& entry) {
 
 void GameWorldMap::BuildElement(const Json& entry) {
     const std::string& path = LevelData::String(entry, "path");
-    MapElement& element = Templates::Instantiate(path, &mapElementsNode()).Get<MapElement>();
+    auto& element = Templates::Instantiate(path, &mapElementsNode()).Get<MapElement>();
     if (const std::string_view folder = element.resPathPrefix(); path.starts_with(folder)) {
         element.node().setName(path.substr(folder.size()));
     }
     element.Serialize(entry);
-    mMapElements.push_back(element);
+    mMapElements.emplace_back(element);
     if (element.type() == MapElementType::Terminal) {
         mLength = std::min(mLength, element.node().localPosition().z + kFinishMarginMetres);
     }

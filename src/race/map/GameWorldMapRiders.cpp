@@ -46,7 +46,7 @@ void GameWorldMap::PlaceInRow(const AITemplate& row, float z) {
 }
 
 void GameWorldMap::AddPlayer(Motorcycle& player) {
-    mPlayers.push_back(player);
+    mPlayers.emplace_back(player);
     if (dynamic_cast<MotorcycleAI*>(&player)) {
         player.onBeAttacked.Add(this, &GameWorldMap::OnAIBeAttacked);
     } else {

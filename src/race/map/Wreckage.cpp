@@ -25,7 +25,7 @@ RigidBody& AddRigidbody(MeshRenderer& mesh, Node* newParent) {
     Tween::KillAll(part);
     part.setParent(newParent);
     part.Get<Collider>().setEnabled(true);
-    RigidBody& body = part.Add<RigidBody>();
+    auto& body = part.Add<RigidBody>();
     body.setMass(kPartKilograms);
     body.setDrag(kPartDrag);
     return body;

@@ -85,7 +85,7 @@ void Motorcycle::InitEffects() {
     for (Node& anchor : mAccelerateNode->children()) {
         auto& flame = GameManager::PlayITOEffect(mTemplate->accelerateEffect, &anchor).Get<ParticleSystem>();
         flame.Stop();
-        mAccelerateEffects.push_back(flame);
+        mAccelerateEffects.emplace_back(flame);
     }
 }
 

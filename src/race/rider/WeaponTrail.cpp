@@ -93,7 +93,8 @@ void WeaponTrail::TakeSample() {
 
 void WeaponTrail::SmoothNewestSamples() {
     const auto newest = std::span(mPoints).last(kSamplesInASpline);
-    std::array<Vec3, kSamplesInASpline> bases, tips;
+    std::array<Vec3, kSamplesInASpline> bases;
+    std::array<Vec3, kSamplesInASpline> tips;
     std::ranges::transform(newest, bases.begin(), &Point::basePosition);
     std::ranges::transform(newest, tips.begin(), &Point::tipPosition);
     const auto basePath = Interpolate::NewCatmullRom(bases, mSubdivisions, false);

@@ -21,8 +21,8 @@ public:
 class AnimatorTest : public EngineTest {
 protected:
     Animator& MakeRider() {
-        Node& rider = Build(R"({"use": "Models/Riders/rider", "Animator": {"machine": "Animators/rider"}})");
-        Animator& animator = rider.Get<Animator>();
+        const Node& rider = Build(R"({"use": "Models/Riders/rider", "Animator": {"machine": "Animators/rider"}})");
+        auto& animator = rider.Get<Animator>();
         animator.SetBool(Animator::Hash("Running"), true);
         RunFor(1);
         return animator;
@@ -161,14 +161,14 @@ TEST_F(AnimatorTest, AMirroredBlowIsTheOtherHandsOnTheOtherSide) {
 TEST_F(AnimatorTest, TheHeadAndAHandGoToTheirGoalsUntilTheAimerIsGone) {
     Node& figure = Build(R"({"use": "Models/Riders/rider", "position": [5, 0, 40], "rotation": [0, 20, 0],
                              "Animator": {"machine": "Animators/rider"}})");
-    Animator& rider = figure.Get<Animator>();
-    Aimer& aimer = figure.Add<Aimer>();
+    auto& rider = figure.Get<Animator>();
+    auto& aimer = figure.Add<Aimer>();
     const Vec3 sight = figure.PointToWorld({-6, 3, 9});
     const Vec3 grip = figure.PointToWorld({0.45f, 1.55f, 0.15f});
     aimer.wanted.look = {.position = sight, .weight = 1};
     aimer.wanted.rightHand = {grip, 1};
     RunFor(0.5);
-    Node& head = Bone(rider, "Head");
+    const Node& head = Bone(rider, "Head");
     EXPECT_LT(AngleBetween(head.forward(), sight - head.position()), 1);
     EXPECT_THAT(Bone(rider, "R Hand").position(), IsNear(grip));
 

@@ -16,7 +16,7 @@ protected:
     static constexpr float kSilent = 0.001f;
 
     AudioSource& SourceOf(std::string_view path) {
-        AudioSource& source = Node::Create("speaker").Add<AudioSource>();
+        auto& source = Node::Create("speaker").Add<AudioSource>();
         source.setClip(Resources::Load<AudioClip>(path));
         return source;
     }

@@ -28,14 +28,14 @@ struct Ear final : Component, ContactListener {
 using BodyTest = RoadTest;
 
 TEST_F(BodyTest, DragIsARate) {
-    RigidBody& body = Throw({0, 30, 0}, {0, 0, 20}, R"("RigidBody": {"drag": 1})");
+    const RigidBody& body = Throw({0, 30, 0}, {0, 0, 20}, R"("RigidBody": {"drag": 1})");
     Step(60);
     EXPECT_NEAR(body.velocity().z, 20 / std::pow(1 + 1.0f / 60, 60), 1e-3f);
 }
 
 TEST_F(BodyTest, WritingTheRotationLeavesThePositionAndWritingThePositionMovesTheBody) {
     mFramesPerSecond = 144;
-    Node& plain = Throw({0, 90, 0}, {0, 0, 30}, "").node();
+    const Node& plain = Throw({0, 90, 0}, {0, 0, 30}, "").node();
     Node& turned = Throw({0, 90, 0}, {0, 0, 30}, "").node();
     for (int frame = 1; frame <= 100; ++frame) {
         Step();
@@ -111,7 +111,7 @@ TEST_F(BodyTest, AContactComesOnceToBothBodiesWithTheVelocitiesBeforeTheBlow) {
 TEST_F(BodyTest, ATriggerTellsBothNodesOnceForEachEntry) {
     Ear& gem = Put({0, 1, 5}, R"("layer": "Gem", "SphereCollider": {"trigger": true})").Add<Ear>();
     RigidBody& body = Throw({0, 0.5f, 0}, {0, 0, 10}, kSlider);
-    Ear& bike = body.node().Add<Ear>();
+    const Ear& bike = body.node().Add<Ear>();
     RunFor(1);
     ASSERT_EQ(gem.triggers.size(), 1u);
     EXPECT_EQ(gem.triggers.front()->parent(), &body.node());

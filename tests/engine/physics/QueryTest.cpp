@@ -52,7 +52,7 @@ TEST_F(QueryTest, ProbesSunkInTheRoadFindTheWallAllAlongIt) {
 TEST_F(QueryTest, FiltersByEachCollidersOwnLayerAndByTriggers) {
     Put({0, 2, 2}, R"("layer": "IgnoreRaycast", "BoxCollider": {})");
     Put({0, 2, 4}, R"("layer": "Gem", "BoxCollider": {"trigger": true})");
-    Node& bike = Put({0, 2, 6}, R"("RigidBody": {}, "children": [{"name": "body", "BoxCollider": {}}])");
+    const Node& bike = Put({0, 2, 6}, R"("RigidBody": {}, "children": [{"name": "body", "BoxCollider": {}}])");
     bike.DirectChild("body").setLayer(Layers::Named("Motor"));
 
     const auto distance = [](const Filter& filter) { return CastRay({0, 2, 0}, kForward, 9, filter)->distance; };
@@ -67,7 +67,7 @@ TEST_F(QueryTest, SeesChangesMadeEarlierInTheSameFrame) {
     const Box cell{{0, 2, 40}, Vec3(0.4f)};
     for (const char* members : {R"("BoxCollider": {})", R"("BoxCollider": {}, "RigidBody": {})"}) {
         Node& node = Put(cell.center, members);
-        Collider* collider = node.Find<Collider>();
+        auto* collider = node.Find<Collider>();
         EXPECT_THAT(OverlapBox(cell), ElementsAre(collider));
         node.setPosition({0, 2, 30});
         EXPECT_THAT(OverlapBox(cell), IsEmpty());

@@ -136,7 +136,7 @@ TEST_P(WheelAtFrameRate, TakesOffFromARampAndLandsWithoutBounce) {
 }
 
 TEST_F(WheelTest, MovesSmoothlyInSlowMotion) {
-    Rig& rig = Ride();
+    const Rig& rig = Ride();
     RunFor(4);
     Clock::setScale(0.15f);
     for (int frame = 0; frame < 120; ++frame) {
@@ -194,6 +194,7 @@ TEST_F(WheelTest, ACrowdedRaceComesOutTheSameAgain) {
         }
         RunFor(5);
         std::vector<Vec3> places;
+        places.reserve(nodes.size());
         for (const Node* node : nodes) places.push_back(node->position());
         return places;
     };

@@ -81,7 +81,7 @@ TEST_F(ParticleSystemTest, ParticlesMoveWithTheirSpaceAndCanBeRewritten) {
     Node& carrier = Node::Create("carrier");
     emitter.setPosition({1, 0, 0});
     carrier.setPosition({0, 30, 0});
-    ParticleSystem& local = Make(R"("burst": 1)", &emitter);
+    const ParticleSystem& local = Make(R"("burst": 1)", &emitter);
     ParticleSystem& world = Make(R"("burst": 1, "space": "world")", &emitter);
     ParticleSystem& custom = Make(R"("burst": 1, "space": "world")", &emitter);
     Step();
@@ -107,7 +107,7 @@ TEST_F(ParticleSystemTest, QuadsTakeTheirShape) {
         {R"("quad": "stretched", "velocity": [4, 0, 0], "stretch": 0.5)", {3, 1, 0}},
     };
     for (const auto& [fields, size] : kCases) {
-        ParticleSystem& system = Make(fmt::format(R"("burst": 1, {})", fields));
+        const ParticleSystem& system = Make(fmt::format(R"("burst": 1, {})", fields));
         Step();
         EXPECT_THAT(Drawn(system).size(), IsNear(size)) << fields;
     }
@@ -144,7 +144,7 @@ TEST_F(ParticleSystemTest, KeepsItsOwnClockAndItsOwnChance) {
 }
 
 TEST_F(ParticleSystemTest, CoversARenderersSurface) {
-    Node& model = Build(R"({"position": [0, 0, 3], "scale": 4, "MeshRenderer": {"mesh": "quad"}})");
+    const Node& model = Build(R"({"position": [0, 0, 3], "scale": 4, "MeshRenderer": {"mesh": "quad"}})");
     ParticleSystem& system = Make(R"("burst": 400, "size": 0)");
     system.setSurface(model.Get<MeshRenderer>());
     Step();

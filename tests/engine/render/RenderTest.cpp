@@ -104,7 +104,7 @@ TEST_F(RenderTest, ACameraAskedOnceFillsItsTextureOnce) {
 
 TEST_F(RenderTest, ASkinFollowsInactiveBonesAndGetsSimplerFromAfar) {
     const Camera& camera = AddCamera();
-    Node& rider = Templates::Instantiate("Models/Riders/rider");
+    const Node& rider = Templates::Instantiate("Models/Riders/rider");
     EXPECT_EQ(rider.FindDescendant("SkinMesh.far"), nullptr);
     EXPECT_GT(rider.Descendant("Bip001 R Hand").position().x, 0);
     Node& skeleton = rider.Descendant("Bip001");
@@ -120,7 +120,7 @@ TEST_F(RenderTest, ASkinFollowsInactiveBonesAndGetsSimplerFromAfar) {
 
 TEST_F(RenderTest, WritingToAMaterialLeavesItsOtherUsersAlone) {
     const Camera& camera = AddCamera();
-    MeshRenderer& first = AddSquare({-1, 0, 9}, kRed);
+    const MeshRenderer& first = AddSquare({-1, 0, 9}, kRed);
     MeshRenderer& second = AddSquare({1, 0, 9}, kWhite);
     second.setMaterial(first.material());
     second.ownMaterial().tint = {0, 1, 0, 0.5f};
@@ -172,7 +172,7 @@ TEST_F(RenderTest, AFarTextureShowsTheBlendOfItsPixels) {
 }
 
 TEST_F(RenderTest, TheShadowMapRepeatsAlongTheRoadAndBlobsStayOnIt) {
-    Camera& camera = AddCamera("");
+    const Camera& camera = AddCamera("");
     camera.node().setLocal({{0, 30, 0}, FromEuler({90, 0, 0})});
     MeshRenderer& ground = AddSquare(kZero, kWhite, 40);
     ground.node().setEuler({90, 0, 0});
@@ -199,7 +199,7 @@ TEST_F(RenderTest, AnOverlayCoversTheCamerasInOneCallWithinItsClip) {
 }
 
 TEST_F(RenderTest, ALineLiesFlatAndKeepsItsWidth) {
-    Camera& camera = AddCamera();
+    const Camera& camera = AddCamera();
     camera.node().setLocal({{0, 10, 0}, FromEuler({90, 0, 0})});
     auto& line = Build(R"({ "LineRenderer": { "width": 1 } })").Get<LineRenderer>();
     line.ownMaterial().color = kRed;

@@ -70,9 +70,9 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
 }
 
 TEST_F(TweenTest, TemplatesBringTheirOwn) {
-    Node& root = Build(R"({"AutoTween": {"move": [0, 2, 0]},
+    const Node& root = Build(R"({"AutoTween": {"move": [0, 2, 0]},
         "children": [{"name": "bird", "PathTween": {"points": [[0, 0, 5], [5, 0, 5]], "seconds": 2}}]})");
-    Node& bird = root.Descendant("bird");
+    const Node& bird = root.Descendant("bird");
     bird.Get<PathTween>().Play();
     RunFor(1);
     EXPECT_THAT(bird.position(), IsNear(Vec3(0, 2, 5), 0.01f));

@@ -52,7 +52,7 @@ TEST_F(LayoutTest, AnchoredAndLocalPositionsAreOneThing) {
 }
 
 TEST_F(LayoutTest, AGridClosesUpOverInactiveChildren) {
-    Node& grid = Show(R"({"Grid": {"cell": [100, 50], "spacing": 10, "columns": 2, "fit": true},
+    const Node& grid = Show(R"({"Grid": {"cell": [100, 50], "spacing": 10, "columns": 2, "fit": true},
         "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
     EXPECT_EQ(grid.Get<Rect>().size(), Vec2(210, 110));
     EXPECT_THAT(grid.Descendant("b").localPosition(), IsNear(Vec3(55, 30, 0)));
@@ -63,7 +63,7 @@ TEST_F(LayoutTest, AGridClosesUpOverInactiveChildren) {
 }
 
 TEST_F(LayoutTest, WhatIsMaskedFadedOrOffScreenIsNotVisible) {
-    Node& view = Show(R"({"Rect": {"size": 100}, "Mask": {}, "Group": {}, "children": [
+    const Node& view = Show(R"({"Rect": {"size": 100}, "Mask": {}, "Group": {}, "children": [
         {"name": "in", "Rect": {"at": [55, 0], "size": 20}}, {"name": "out", "Rect": {"at": [65, 0], "size": 20}}]})");
     EXPECT_TRUE(Canvas::IsVisible(view.Descendant("in")));
     EXPECT_FALSE(Canvas::IsVisible(view.Descendant("out")));

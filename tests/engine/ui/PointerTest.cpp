@@ -38,10 +38,10 @@ TEST_F(PointerTest, TheTopmostTakerIsHit) {
 }
 
 TEST_F(PointerTest, OrdersAndOverlaysOutrankTheTree) {
-    Node& raised = Show(R"({"Rect": {"size": 100}, "Button": {}, "Canvas": {"order": 100}})");
+    const Node& raised = Show(R"({"Rect": {"size": 100}, "Button": {}, "Canvas": {"order": 100}})");
     Show(R"({"Rect": {"anchor": "fill"}, "Image": {"hit": true}})");
     EXPECT_EQ(Pointer::HitTest(OnScreen({0, 0})), &raised);
-    Node& overlay = Build(R"({"Canvas": {}, "Image": {"hit": true}})");
+    const Node& overlay = Build(R"({"Canvas": {}, "Image": {"hit": true}})");
     EXPECT_EQ(Pointer::HitTest(OnScreen({0, 0})), &overlay);
 }
 

@@ -40,7 +40,7 @@ TEST_F(TextTest, ShrinksRatherThanBreakAWordOrOverflow) {
 TEST_F(TextTest, MeasuresAtFullSizeWithItsMarkup) {
     EXPECT_FLOAT_EQ(Write("one two three", {120, 10}).preferredHeight(), 3 * 46);
     const float plain = Write("88", {10, 10}).preferredWidth();
-    Text& marked = Write("8<size=80>8</size>8", {0, 0});
+    const Text& marked = Write("8<size=80>8</size>8", {0, 0});
     EXPECT_NEAR(marked.preferredWidth(), 2 * plain, 0.1);
     EXPECT_FLOAT_EQ(marked.preferredHeight(), 92);
     EXPECT_THAT(Write("a<b <size=x></size> <size=9", {0, 0}).lines(), ElementsAre("a<b <size=x></size> <size=9"));
@@ -56,8 +56,8 @@ TEST_F(TextTest, ALiveEffectAddsToTheMesh) {
     struct Highlight : Component, TextEffect {
         void ModifyMesh(TextMesh& mesh) override { mesh.quads.push_back({mesh.bounds, kWhite}); }
     };
-    Text& text = Write("HH", {200, 100}, R"("align": "right")");
-    Highlight& effect = text.node().Add<Highlight>();
+    const Text& text = Write("HH", {200, 100}, R"("align": "right")");
+    auto& effect = text.node().Add<Highlight>();
     EXPECT_THAT(text.mesh().quads.at(0).area, Spans(100 - text.preferredWidth(), -14.3, 100, 14.1));
     effect.setEnabled(false);
     EXPECT_TRUE(text.mesh().quads.empty());

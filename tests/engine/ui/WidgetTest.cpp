@@ -17,7 +17,7 @@ constexpr std::string_view kList = R"({"Rect": {"size": 400}, "ScrollView": {}, 
 
 TEST_F(WidgetTest, AListFollowsTheFingerThenCoastsToItsEndWhileTheGameIsPaused) {
     Clock::setScale(0);
-    Rect& content = Show(kList).Get<ScrollView>().content();
+    const Rect& content = Show(kList).Get<ScrollView>().content();
     content.node().Get<Button>().onClick.Add([] { ADD_FAILURE() << "a drag is no click"; });
     Press({0, -150});
     for (float y = -100; y <= 100; y += 50) MoveTo({0, y});
@@ -42,9 +42,9 @@ TEST_F(WidgetTest, AListResistsPastItsEndAndShortContentRestsAtTheTop) {
 }
 
 TEST_F(WidgetTest, AScrollbarReportsOnlyRealChanges) {
-    Node& node = Show(R"({"Rect": {"size": [40, 440]}, "Scrollbar": {},
+    const Node& node = Show(R"({"Rect": {"size": [40, 440]}, "Scrollbar": {},
         "children": [{"name": "Handle", "Rect": {"size": 40}}]})");
-    Scrollbar& bar = node.Get<Scrollbar>();
+    auto& bar = node.Get<Scrollbar>();
     std::vector<float> values;
     bar.onValueChanged.Add([&](float value) { values.push_back(value); });
     for (const float value : {0.0f, 7.0f, 1.0f, NAN}) bar.setValue(value);
@@ -55,11 +55,11 @@ TEST_F(WidgetTest, AScrollbarReportsOnlyRealChanges) {
 
 TEST_F(WidgetTest, ADropdownOpensAboveEverythingAndClosesOnAnyTap) {
     AddResource("Test/row.prefab", R"({"Rect": {"size": [200, 50]}, "Text": {}})");
-    Node& node = Show(R"({"Rect": {"size": [200, 50]}, "Dropdown": {"row": "Test/row"}, "children": [
+    const Node& node = Show(R"({"Rect": {"size": [200, 50]}, "Dropdown": {"row": "Test/row"}, "children": [
         {"name": "Label", "Text": {}},
         {"name": "List", "active": false, "Rect": {"anchor": "bottom", "pivot": "top"}, "Grid": {"columns": 1, "fit": true}}]})");
     Show(R"({"Rect": {"at": [0, -130], "size": 200}, "Image": {"hit": true}})");
-    Dropdown& dropdown = node.Get<Dropdown>();
+    auto& dropdown = node.Get<Dropdown>();
     dropdown.setOptions({"coast", "snow"});
     std::vector<int> choices;
     dropdown.onValueChanged.Add([&](int index) { choices.push_back(index); });

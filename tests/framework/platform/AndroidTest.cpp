@@ -140,7 +140,8 @@ TEST_F(AndroidTest, TheVibrationSwitchIsRemembered) {
 }
 
 TEST_F(AndroidTest, ARealNameResultReachesTheLastCallerOnce) {
-    MockFunction<void(RealNameVerifiedResult)> first, second;
+    MockFunction<void(RealNameVerifiedResult)> first;
+    MockFunction<void(RealNameVerifiedResult)> second;
     EXPECT_CALL(first, Call).Times(0);
     EXPECT_CALL(second, Call(RealNameVerifiedResult::FailNotMatch));
     application().DealRealNameVerified(first.AsStdFunction());

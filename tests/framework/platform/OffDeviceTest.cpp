@@ -22,7 +22,7 @@ TEST_F(OffDeviceTest, AdvertsAreReadyHalfTheTimeAndCompleteInsideTheCall) {
 }
 
 TEST_F(OffDeviceTest, WithoutServersTheGameRunsOnItsDefaults) {
-    VeskApplication& application = VeskApplication::Instance();
+    const VeskApplication& application = VeskApplication::Instance();
     RunFor(1);
     EXPECT_THAT(mLog.Take(Log::Level::warning), testing::SizeIs(1));
     EXPECT_TRUE(application.CanAdsByRemote());

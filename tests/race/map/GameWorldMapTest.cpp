@@ -118,7 +118,7 @@ TEST_F(GameWorldMapTest, TheCurveTextureBendsTheWorldByDistance) {
 }
 
 TEST_F(GameWorldMapTest, TheCameraSettlesBehindItsTargetEvenWhileTheClockStands) {
-    Node& rig = Build(R"({"position": [0, 4, -6], "FollowCamera": {}})");
+    const Node& rig = Build(R"({"position": [0, 4, -6], "FollowCamera": {}})");
     Node& target = Build(R"({"position": [10, 1, 50]})");
     Clock::setScale(0);
     Step(5);

@@ -44,6 +44,7 @@ TEST_F(MapElementTest, EveryObstacleStandsOnceEnteredAndScattersWhenHit) {
         BuildLevel(Entry(std::string("Obstacle/") + name, 0, 30));
         const std::vector<RigidBody*> pieces = Elements<RigidBody>();
         std::vector<Vec3> built;
+        built.reserve(pieces.size());
         for (const RigidBody* piece : pieces) built.push_back(piece->node().position());
         EnterAll();
         RunFor(3);
@@ -80,7 +81,7 @@ TEST_F(MapElementTest, AnOffscreenPropWaitsForTheCameraAndThenOvertakesIt) {
 
 TEST_F(MapElementTest, AVehicleBrakesForWhatIsAheadAndDrivesOnWhenItIsGone) {
     BuildLevel(Entry("Vehicle/van", 3.8f, 10, R"("ry": 0)"));
-    Node& van = Elements()[0]->node();
+    const Node& van = Elements()[0]->node();
     Node& block = Build(R"({"position": [3.8, 1, 40], "BoxCollider": {"size": 2, "trigger": true}})");
     RunFor(1);
     EXPECT_EQ(van.position().z, 10);
@@ -123,7 +124,7 @@ TEST_F(MapElementTest, AWalkerTurnsAtTheRailAndWalksOn) {
 
 TEST_F(MapElementTest, ASquareHitThrowsAWalkerAndAGlancingOneDoesNot) {
     BuildLevel(Entry("Walker/granny", 0, 20, R"("ry": 0)"));
-    MapElementWalker& walker = *Elements<MapElementWalker>()[0];
+    const MapElementWalker& walker = *Elements<MapElementWalker>()[0];
     int strikes = 0;
     MapElementWalker::onBeStriked().Add([&](MapElementWalker&, Collider&) { ++strikes; });
     EnterAll();

@@ -12,7 +12,7 @@ inline btTransform ToBullet(const Vec3& position, const Quat& rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
-inline Vec3 FromBullet(const btVector3& vector) { return Vec3(vector.x(), vector.y(), vector.z()); }
+inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
 inline Quat FromBullet(const btQuaternion& turn) { return glm::dquat(turn.w(), turn.x(), turn.y(), turn.z()); }
 
 inline bool IsFinite(const Vec3& vector) { return std::isfinite(vector.x + vector.y + vector.z); }

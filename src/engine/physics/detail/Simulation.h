@@ -13,7 +13,7 @@ class Simulation {
 public:
     static Simulation& Current();
 
-    void Enlist(Motion& body) { mAwake.push_back(body); }
+    void Enlist(Motion& body) { mAwake.emplace_back(body); }
 
     void Step();
     /// Puts the nodes of the bodies that are awake between their last two poses.

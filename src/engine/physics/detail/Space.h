@@ -16,7 +16,7 @@ public:
     /// Identities count up, so that no order depends on an address.
     int NextId() { return ++mLastId; }
 
-    void NoteMoved(Volume& volume) { mMoved.push_back(volume); }
+    void NoteMoved(Volume& volume) { mMoved.emplace_back(volume); }
     /// Brings the volumes that were made or moved up to date.
     void Refresh();
 

@@ -27,7 +27,7 @@ template <class T>
 T CurveAt(const std::vector<T>& curve, float progress) {
     if (curve.empty()) return T(1);
     const float place = Clamp01(progress) * (curve.size() - 1);
-    const size_t index = static_cast<size_t>(place);
+    const auto index = static_cast<size_t>(place);
     return Lerp(curve[index], curve[std::min(index + 1, curve.size() - 1)], place - index);
 }
 

@@ -29,6 +29,7 @@ public:
     Slot Store(const Font::Bitmap& field) {
         const IVec2 at = Reserve(field.size);
         std::vector<Pixel> pixels;
+        pixels.reserve(field.coverage.size());
         for (const uint8_t distance : field.coverage) pixels.emplace_back(UINT8_MAX, UINT8_MAX, UINT8_MAX, distance);
         mPages.back().Update(at, field.size, pixels);
         return {&mPages.back(), {at, at + field.size}, field.corner - at};

@@ -21,7 +21,8 @@ struct Wrapping {
 
 /// The longest line from `first` that is no wider than `width`, though it always takes one glyph.
 Line NextLine(const ShapedText& text, int first, float width, bool& brokeWord) {
-    Line line{first, first}, atLastBreak = line;
+    Line line{first, first};
+    Line atLastBreak = line;
     for (float pen = 0; line.end < std::ssize(text.glyphs);) {
         const ShapedText::Glyph& glyph = text.glyphs[line.end];
         pen += glyph.advance;
