@@ -16,7 +16,7 @@ const Rows<T>& Complete(const Rows<T>& items) {
         Required(item->quality, item->key);
         Required(item->attributeList, item->key);
     }
-    return items;
+    return items;  // NOLINT(bugprone-return-const-ref-from-parameter): the rows are a table's
 }
 
 template <class Item>

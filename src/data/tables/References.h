@@ -8,13 +8,13 @@ namespace rumble {
 template <class T>
 const Row<T>& Required(const Row<T>& row, std::string_view referrer) {
     if (!row) throw Error("\"{}\" names a row that {} lacks", referrer, TypeName<T>());
-    return row;
+    return row;  // NOLINT(bugprone-return-const-ref-from-parameter): the rows are a table's
 }
 
 template <class T>
 const Rows<T>& Required(const Rows<T>& rows, std::string_view referrer) {
     for (const Row<T>& row : rows) Required(row, referrer);
-    return rows;
+    return rows;  // NOLINT(bugprone-return-const-ref-from-parameter): the rows are a table's
 }
 
 }  // namespace rumble

@@ -29,6 +29,7 @@ public:
     T& operator*() const {
         if (T* found = get()) return *found;
         // Searches again, the way that throws an error with the missing name.
+        // NOLINTNEXTLINE(misc-const-correctness): a Child<Node> hands it out as it is.
         Node& holder = mName.empty() ? mOwner.node() : mOwner.node().Descendant(mName);
         if constexpr (std::same_as<T, Node>) {
             return holder;

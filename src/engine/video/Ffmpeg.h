@@ -14,6 +14,7 @@ public:
     /// Throws when the libraries are not installed. Any thread may call this.
     static const Ffmpeg& Load();
 
+    // NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is a function's name, not an expression.
 #define FFMPEG_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))
     FFMPEG_FUNCTION(av_find_best_stream);
     FFMPEG_FUNCTION(av_find_input_format);

@@ -35,6 +35,7 @@ TEST(Format, FillsPlaceholders) {
 }
 
 TEST(Names, ComeFromTheCompiler) {
+    // NOLINTNEXTLINE(readability-enum-initial-value): the gaps are what is tested.
     enum class Fruit { None = -1, apple, plum = 7 };
     EXPECT_EQ(EnumName(Fruit::None), "None");
     EXPECT_EQ(EnumName(Fruit{3}), "");

@@ -104,6 +104,7 @@ TEST_F(StoreTest, KeepsEachValueWithItsTypeAcrossRuns) {
     Store::SetInt("gone", 1);
     Step();
     Store::Remove("gone");
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): what the store held before, kept apart.
     const Store::Values before = Store::all();
 
     Restart();
