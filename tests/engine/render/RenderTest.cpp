@@ -141,13 +141,14 @@ TEST_F(RenderTest, TexturesSampleFromTheBottomAndShowTheirUpdates) {
 }
 
 TEST(PictureTest, HalvingBlendsAroundEachNewCentreAndKeepsAPixel) {
-    const auto row = [](std::vector<uint8_t> reds) {
+    const auto row = [](const std::vector<uint8_t>& reds) {
         Picture picture{{static_cast<int>(reds.size()), 1}, {}};
         for (const uint8_t red : reds) picture.pixels.emplace_back(red, 0, 0, 255);
         return picture;
     };
     const auto reds = [](const Picture& picture) {
         std::vector<int> values;
+        values.reserve(picture.pixels.size());
         for (const Pixel& pixel : picture.pixels) values.push_back(pixel.r);
         return values;
     };

@@ -29,7 +29,7 @@ protected:
     }
 
     static VeskApplication& application() { return VeskApplication::Instance(); }
-    static NativeClass Java(std::string name) { return {NativeBridge::installed(), "com.veskgame." + name}; }
+    static NativeClass Java(const std::string& name) { return {NativeBridge::installed(), "com.veskgame." + name}; }
     static std::string LastEvent() { return Java("UBridge").CallForText("LastEvent"); }
 
     LogWatch mLog;

@@ -72,7 +72,8 @@ TEST_F(LevelDataTest, FaultyDataNamesTheLevelAndTheEntry) {
         {"/ShadowMap", R"({"path": "x", "width": 1.0, "height": 1.0})", R"(ShadowMap: "offset" is missing)"},
     };
     for (const auto& [pointer, value, complaint] : cases) {
-        Json change{{"op", value ? "add" : "remove"}, {"path", pointer}, {"value", Json::parse(value ? value : "0")}};
+        const Json change{
+            {"op", value ? "add" : "remove"}, {"path", pointer}, {"value", Json::parse(value ? value : "0")}};
         AddResource("Levels/faulty.json", Json::parse(kEveryKind).patch(Json::array({change})).dump());
         EXPECT_THAT([&] { mMap->Serialize("Levels/faulty", true); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("Levels/faulty"), HasSubstr(complaint))));
@@ -128,7 +129,7 @@ int CountInReach(const Json& level, std::string_view pathPiece) {
 TEST_F(LevelDataTest, EveryShippedLevelLoadsAndSuitsItsRow) {
     for (const Row<LevelTemplate>& row : LevelTemplate::Lis()) {
         SCOPED_TRACE(row->key);
-        GameWorldMap& map = Node::Create("level").Add<GameWorldMap>();
+        auto& map = Node::Create("level").Add<GameWorldMap>();
         map.Serialize(row->resPath, true);
         map.InitPlayers(row->aiList);
 

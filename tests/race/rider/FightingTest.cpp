@@ -162,7 +162,7 @@ TEST_F(FightingTest, OnlyAHardContactKnocksARivalAside) {
 
 TEST_F(FightingTest, TheLeaderWearsTheCrownInPlaceOfTheSign) {
     MotorcycleHost& host = AddHost(-3);
-    MotorcycleAI& rival = AddRival(3, 5);
+    const MotorcycleAI& rival = AddRival(3, 5);
     const auto& sign = rival.node().DirectChild("rank_en").Get<MeshRenderer>();
     mMap->Play();
     Step(2);

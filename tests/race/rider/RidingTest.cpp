@@ -77,7 +77,7 @@ TEST_F(RidingTest, NoApproachToARampEndsBadly) {
     for (const float x : {-4.0f, -2.4f, -2.05f, -1.95f, 0.0f}) {
         for (const float swerveZ : {50.0f, 54.0f, 56.0f, 57.0f, 58.0f, 60.0f}) {
             SCOPED_TRACE(fmt::format("from x {}, swerving at z {}", x, swerveZ));
-            Ref<MotorcycleHost> host = AddHost(x, 20);
+            const Ref<MotorcycleHost> host = AddHost(x, 20);
             host->Play();
             for (int frame = 0; frame < 6 * mFramesPerSecond; ++frame) {
                 host->targetX = PositionOf(*host).z < swerveZ ? x : 4;
@@ -149,7 +149,7 @@ TEST_F(RidingTest, EachSlideLeavesATraceThatIsClearedAway) {
 }
 
 TEST_F(RidingTest, TheWinnerRollsOut) {
-    MotorcycleHost& host = AddHost();
+    const MotorcycleHost& host = AddHost();
     mMap->Play();
     RunFor(3);
     mMap->Stop();
