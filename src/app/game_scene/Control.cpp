@@ -14,10 +14,10 @@
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "race_ui/DragToControlPanel.h"
-#include "race_ui/GameSceneLevelInfo.h"
-#include "race_ui/PausePanel.h"
-#include "race_ui/UrgentTaskPanel.h"
+#include "race_ui/displays/DragToControlPanel.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
+#include "race_ui/displays/UrgentTaskPanel.h"
+#include "race_ui/panels/PausePanel.h"
 
 namespace rumble {
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"
 #include "race/rider/MotorcycleHost.h"
-#include "race_ui/GameSceneBloodGroove.h"
-#include "race_ui/GameSceneLevelInfo.h"
+#include "race_ui/displays/GameSceneBloodGroove.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
 
 namespace rumble {
 namespace {

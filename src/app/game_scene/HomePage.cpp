@@ -18,7 +18,7 @@
 #include "meta/TaskPanel.h"
 #include "meta/settings/SettingPanel.h"
 #include "race/rider/MotorcycleHost.h"
-#include "race_ui/GameSceneLevelInfo.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
 
 namespace rumble {
 namespace {

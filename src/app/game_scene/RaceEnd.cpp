@@ -15,14 +15,14 @@
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "race_ui/GameSceneBloodGroove.h"
-#include "race_ui/GameSceneChallengeContinuePanel.h"
-#include "race_ui/GameSceneChallengeResultPanel.h"
-#include "race_ui/GameSceneContinuePanel.h"
-#include "race_ui/GameSceneGemResultPanel.h"
-#include "race_ui/GameSceneLevelInfo.h"
-#include "race_ui/GameSceneResultPanel.h"
-#include "race_ui/UrgentTaskPanel.h"
+#include "race_ui/displays/GameSceneBloodGroove.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
+#include "race_ui/displays/UrgentTaskPanel.h"
+#include "race_ui/panels/GameSceneChallengeContinuePanel.h"
+#include "race_ui/panels/GameSceneChallengeResultPanel.h"
+#include "race_ui/panels/GameSceneContinuePanel.h"
+#include "race_ui/panels/GameSceneGemResultPanel.h"
+#include "race_ui/panels/GameSceneResultPanel.h"
 
 namespace rumble {
 namespace {

@@ -10,10 +10,10 @@
 #include "framework/sound/SampleSound2D.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "race_ui/AttackCooldownTips.h"
-#include "race_ui/CurrencyTips.h"
-#include "race_ui/GameSceneLevelInfo.h"
-#include "race_ui/UrgentTaskPanel.h"
+#include "race_ui/displays/AttackCooldownTips.h"
+#include "race_ui/displays/CurrencyTips.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
+#include "race_ui/displays/UrgentTaskPanel.h"
 
 namespace rumble {
 namespace {

@@ -12,8 +12,8 @@
 #include "race/map/elements/MapElementJumpingPlatform.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "race_ui/CurrencyTips.h"
-#include "race_ui/GameSceneGunsight.h"
+#include "race_ui/displays/CurrencyTips.h"
+#include "race_ui/displays/GameSceneGunsight.h"
 
 namespace rumble {
 namespace {

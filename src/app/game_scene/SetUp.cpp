@@ -21,8 +21,8 @@
 #include "race/map/elements/MapElementWalker.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "race_ui/GameSceneBloodGroove.h"
-#include "race_ui/GameSceneLevelInfo.h"
+#include "race_ui/displays/GameSceneBloodGroove.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
 
 namespace rumble {
 namespace {

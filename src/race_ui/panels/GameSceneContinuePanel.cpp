@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneContinuePanel.h"
+#include "race_ui/panels/GameSceneContinuePanel.h"
 
 #include "data/GameManager.h"
 #include "engine/io/Store.h"
@@ -7,7 +7,7 @@
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"
 #include "race/SceneMode.h"
-#include "race_ui/Gauges.h"
+#include "race_ui/displays/Gauges.h"
 
 namespace rumble {
 namespace {

@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneLevelInfo.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
 
 #include "data/GameManager.h"
 #include "engine/ui/Group.h"
@@ -9,7 +9,7 @@
 #include "race/boss/Boss.h"
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
-#include "race_ui/Gauges.h"
+#include "race_ui/displays/Gauges.h"
 
 namespace rumble {
 namespace {

@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneChallengeContinuePanel.h"
+#include "race_ui/panels/GameSceneChallengeContinuePanel.h"
 
 #include "data/GameManager.h"
 #include "data/progress/ChallengeManager.h"

@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneBloodGroove.h"
+#include "race_ui/displays/GameSceneBloodGroove.h"
 
 #include "data/tables/items/MotorcycleAttributeTemplate.h"
 #include "engine/ui/Group.h"
@@ -7,7 +7,7 @@
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"
 #include "race/rider/Motorcycle.h"
-#include "race_ui/Gauges.h"
+#include "race_ui/displays/Gauges.h"
 
 namespace rumble {
 

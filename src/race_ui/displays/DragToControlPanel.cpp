@@ -1,4 +1,4 @@
-#include "race_ui/DragToControlPanel.h"
+#include "race_ui/displays/DragToControlPanel.h"
 
 #include "engine/core/Run.h"
 #include "engine/ui/Group.h"

@@ -6,7 +6,7 @@
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"
 #include "meta/ChallengeLevelsInfo.h"
-#include "race_ui/GameSceneLevelInfo.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
 
 namespace rumble {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race_ui/RaceEndPanel.h"
+#include "race_ui/panels/RaceEndPanel.h"
 
 namespace rumble {
 

@@ -1,4 +1,4 @@
-#include "race_ui/PausePanel.h"
+#include "race_ui/panels/PausePanel.h"
 
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"

@@ -1,4 +1,4 @@
-#include "race_ui/CurrencyTips.h"
+#include "race_ui/displays/CurrencyTips.h"
 
 #include "data/GameManager.h"
 #include "engine/core/Run.h"
@@ -8,8 +8,8 @@
 #include "framework/ui/Fades.h"
 #include "framework/ui/Motions.h"
 #include "framework/ui/UIAtlas.h"
-#include "race_ui/Gauges.h"
-#include "race_ui/Overlay.h"
+#include "race_ui/displays/Gauges.h"
+#include "race_ui/displays/Overlay.h"
 
 namespace rumble {
 namespace {

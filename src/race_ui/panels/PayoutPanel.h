@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/game/Tracking.h"
-#include "race_ui/RaceEndPanel.h"
+#include "race_ui/panels/RaceEndPanel.h"
 
 namespace rumble {
 

@@ -1,10 +1,10 @@
-#include "race_ui/AttackCooldownTips.h"
+#include "race_ui/displays/AttackCooldownTips.h"
 
 #include "engine/ui/Group.h"
 #include "framework/ui/Motions.h"
 #include "race/rider/Motorcycle.h"
-#include "race_ui/Gauges.h"
-#include "race_ui/Overlay.h"
+#include "race_ui/displays/Gauges.h"
+#include "race_ui/displays/Overlay.h"
 
 namespace rumble {
 namespace {

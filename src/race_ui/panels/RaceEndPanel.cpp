@@ -1,4 +1,4 @@
-#include "race_ui/RaceEndPanel.h"
+#include "race_ui/panels/RaceEndPanel.h"
 
 #include "data/GameManager.h"
 #include "engine/ui/Text.h"

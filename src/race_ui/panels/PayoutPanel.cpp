@@ -1,4 +1,4 @@
-#include "race_ui/PayoutPanel.h"
+#include "race_ui/panels/PayoutPanel.h"
 
 #include "data/GameManager.h"
 #include "data/tables/levels/LevelTemplate.h"

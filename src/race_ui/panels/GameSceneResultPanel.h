@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race_ui/PayoutPanel.h"
+#include "race_ui/panels/PayoutPanel.h"
 
 namespace rumble {
 

@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneGemResultPanel.h"
+#include "race_ui/panels/GameSceneGemResultPanel.h"
 
 #include "data/GameManager.h"
 #include "data/tables/levels/LevelTemplate.h"

@@ -6,8 +6,8 @@
 #include "race/rider/MotorcycleAI.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
-#include "race_ui/GameSceneLevelInfo.h"
-#include "race_ui/Gauges.h"
+#include "race_ui/displays/GameSceneLevelInfo.h"
+#include "race_ui/displays/Gauges.h"
 
 namespace rumble {
 namespace {

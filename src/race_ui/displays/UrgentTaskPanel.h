@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Child.h"
-#include "race_ui/UrgentTask.h"
+#include "race_ui/displays/UrgentTask.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "race_ui/UrgentTask.h"
+#include "race_ui/displays/UrgentTask.h"
 
 #include "engine/core/Format.h"
 

@@ -1,9 +1,9 @@
-#include "race_ui/GameSceneGunsight.h"
+#include "race_ui/displays/GameSceneGunsight.h"
 
 #include "engine/ui/Group.h"
 #include "framework/ui/Motions.h"
 #include "race/boss/Treasure.h"
-#include "race_ui/Overlay.h"
+#include "race_ui/displays/Overlay.h"
 
 namespace rumble {
 namespace {

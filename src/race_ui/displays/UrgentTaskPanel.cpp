@@ -1,12 +1,12 @@
-#include "race_ui/UrgentTaskPanel.h"
+#include "race_ui/displays/UrgentTaskPanel.h"
 
 #include "data/GameManager.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/ui/UiHooks.h"
-#include "race_ui/Gauges.h"
-#include "race_ui/Overlay.h"
+#include "race_ui/displays/Gauges.h"
+#include "race_ui/displays/Overlay.h"
 
 namespace rumble {
 namespace {

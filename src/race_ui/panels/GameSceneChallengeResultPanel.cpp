@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneChallengeResultPanel.h"
+#include "race_ui/panels/GameSceneChallengeResultPanel.h"
 
 #include "data/GameManager.h"
 #include "data/progress/ChallengeManager.h"

@@ -1,4 +1,4 @@
-#include "race_ui/GameSceneResultPanel.h"
+#include "race_ui/panels/GameSceneResultPanel.h"
 
 #include "data/GameManager.h"
 #include "data/progress/ThemeManager.h"
