@@ -74,6 +74,10 @@ struct HttpCall::Transfer {
         network->Add(handle, *this);
     }
 
+    // The network keeps its address, and the destructor frees the handles that a copy would share.
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
     ~Transfer() {
         if (network) network->Remove(handle);
         curl_easy_cleanup(handle);

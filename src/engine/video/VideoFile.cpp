@@ -15,6 +15,11 @@ constexpr int kRowSlackPixels = 32;
 }  // namespace
 
 struct VideoFile::Decoder {
+    Decoder() = default;
+    // The destructor frees the contexts that a copy would share.
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
     ~Decoder() {
         av.sws_freeContext(scaler);
         av.av_frame_free(&frame);
