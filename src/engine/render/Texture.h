@@ -10,7 +10,8 @@ namespace rumble {
 
 class Fields;
 
-/// A picture to draw with. It reaches the graphics card when it is first drawn.
+/// A picture to draw with. One from a file reaches the graphics card with the next frame drawn after it loads, and
+/// then lets go of its pixels in main memory unless it is kept readable; any other when it is first drawn.
 class Texture : public Object {
 public:
     enum class Wrap { clamp, repeat };
@@ -23,27 +24,43 @@ public:
     explicit Texture(IVec2 size);
     explicit Texture(Picture picture, bool mipmaps = false);
 
-    IVec2 size() const { return mPicture.size; }
+    IVec2 size() const { return mSize; }
     /// The nine-slice margins in pixels: left, bottom, right, top.
     Vec4 border() const { return mBorder; }
     Wrap wrap() const { return mWrap; }
     void setWrap(Wrap wrap) { mWrap = wrap; }
     bool mipmaps() const { return mMipmaps; }
+    /// Empty once a file's texture has let go of its pixels.
     const Picture& picture() const { return mPicture; }
+    /// Keeps a file's pixels in main memory, for `Sample`, and leaves it off the graphics card until it is drawn.
+    void keepReadable() { mReadable = true; }
 
     /// Blends the four nearest pixels, as drawing does.
     Color Sample(Vec2 uv) const;
     /// Replaces a rectangle; `pixels` holds its rows, the bottom one first.
     void Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels);
 
+    /// The textures loaded from files since the last call, that are still in use and not kept readable.
+    static std::vector<std::shared_ptr<Texture>> TakeLoaded();
+
     void Read(Fields& fields);
+
+protected:
+    /// Pixels that only the graphics card holds.
+    struct Unfilled {};
+    Texture(IVec2 size, Unfilled);
 
 private:
     friend class GpuStore;
 
     Color Texel(IVec2 point) const;
+    /// After the graphics card has them, unless something may still read them.
+    void ReleasePixels() const;
 
-    Picture mPicture;
+    IVec2 mSize;
+    mutable Picture mPicture;
+    bool mFromFile = false;
+    bool mReadable = false;
     Vec4 mBorder{0};
     Wrap mWrap = Wrap::clamp;
     bool mMipmaps = false;

@@ -13,6 +13,7 @@ void CurvedMapController::Append(Node& node, std::string_view curvedMap, float m
 
 void CurvedMapController::Init(std::shared_ptr<Texture> texture, float mapLength) {
     mCurvedMapTex = std::move(texture);
+    mCurvedMapTex->keepReadable();
     mSampleFactor = 1 / std::max(1.0f, mapLength);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/LineRenderer.h"
@@ -214,6 +215,24 @@ TEST_F(RenderTest, TheVignetteDarkensOnlyTheEdges) {
     const Picture picture = mRuntime->Capture();
     EXPECT_THAT(picture.at(picture.size / 2), Is(kWhite));
     EXPECT_LT(picture.at({0, 0}).r, 0.5f);
+}
+
+TEST_F(RenderTest, AFilesPictureReachesTheCardWithTheNextFrameAndLeavesMainMemoryUnlessKeptReadable) {
+    const TemporaryFolder folder;
+    Picture::Filled({4, 2}, {255, 0, 0, 255}).WritePng(folder.path() / "red.png");
+    for (const char* name : {"Test/shown.png", "Test/kept.png"})
+        AddResource(name, Files::Read(folder.path() / "red.png"));
+    const auto shown = Resources::Load<Texture>("Test/shown");
+    const auto kept = Resources::Load<Texture>("Test/kept");
+    kept->keepReadable();
+    const Camera& camera = AddCamera();
+    mRuntime->Draw();
+    EXPECT_TRUE(shown->picture().pixels.empty());
+    EXPECT_EQ(shown->size(), IVec2(4, 2));
+    EXPECT_THROW(shown->Sample({0.5f, 0.5f}), Error);
+    EXPECT_THAT(kept->Sample({0.5f, 0.5f}), Is(kRed));
+    AddSquare({0, 0, 5}, kWhite).ownMaterial().texture = shown;
+    EXPECT_THAT(Seen(camera, {0, 0, 5}), Is(kRed));
 }
 
 TEST_F(RenderTest, ABrokenModelOrPictureNamesItsFile) {

@@ -93,13 +93,17 @@ void GpuStore::Allocate(const Texture& texture) {
 
 void GpuStore::UploadStaleRows(const Texture& texture) {
     const IVec2 rows = std::exchange(texture.mStaleRows, {0, 0});
-    if (rows.x == rows.y) return;
-    if (texture.mipmaps()) return UploadLevels(texture.picture());
+    if (rows.x == rows.y || texture.picture().pixels.empty()) return;
+    if (texture.mipmaps()) {
+        UploadLevels(texture.picture());
+        return texture.ReleasePixels();
+    }
     const int width = texture.size().x;
     const auto first = texture.picture().pixels.begin();
     std::vector<Pixel> pixels(first + rows.x * width, first + rows.y * width);
     for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    texture.ReleasePixels();
 }
 
 // A software driver makes each level by drawing, and compiles a shader for each kind of size on the way.
@@ -127,6 +131,11 @@ GLuint GpuStore::BindTarget(const RenderTexture& texture) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
     }
     glViewport(0, 0, texture.size().x, texture.size().y);
+    // A target starts clear, as a texture filled from main memory would.
+    if (isNew) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     return copy.target->framebuffer;
 }
 

@@ -127,6 +127,9 @@ void Graphics::RehearseOn(bool smooth, const std::vector<Material>& materials) {
 
 FrameStatistics Graphics::DrawFrame() {
     mStore.DropDead();
+    // Textures come with the templates that use them, so they reach the card while a scene or panel loads rather
+    // than on the frame that first shows them.
+    for (const std::shared_ptr<Texture>& texture : Texture::TakeLoaded()) mStore.Bind(*texture);
     FitToScreen();
     mStore.BindTarget(*mFrame);
     mPainter.Clear(Color(0, 0, 0, 1));
