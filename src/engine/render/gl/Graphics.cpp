@@ -8,6 +8,8 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Node.h"
 
+#include <malloc.h>
+
 namespace rumble {
 namespace {
 
@@ -83,6 +85,15 @@ std::vector<Material> OverlayMaterials(const std::vector<std::shared_ptr<Texture
     return materials;
 }
 
+/// A software driver frees several megabytes of each frame's work and takes them again for the next. Left to itself,
+/// the C library gives the top of the heap back each time, and the next frame faults 1,500 to 2,000 fresh pages in:
+/// 3 ms or more. Keeping up to 64 MB of freed memory, and big blocks in the heap, spares that.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
+
 }  // namespace
 
 Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
@@ -92,6 +103,7 @@ Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
 }
 
 Graphics::Graphics(bool smoothEdges) : mSkyDome(SkyDome()), mSmoothEdges(smoothEdges) {
+    KeepFreedMemory();
     FitToScreen();
     Rehearse();
 }
