@@ -42,7 +42,9 @@ void PreloadSurprises() {
         for (const auto& file : std::filesystem::directory_iterator(Resources::FileOf(folder, "")))
             Templates::Preload(fmt::format("{}/{}", folder, file.path().stem().string()));
     }
-    for (const char* panel : {"UI/Prefabs/TaskPanel", "UI/Prefabs/UrgentTaskPanel"}) Templates::Preload(panel);
+    for (const char* path :
+         {"UI/Prefabs/TaskPanel", "UI/Prefabs/UrgentTaskPanel", "Effect/TireTrace", "Entities/Information/emoji"})
+        Templates::Preload(path);
 }
 
 }  // namespace
