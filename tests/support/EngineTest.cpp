@@ -17,7 +17,10 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) mRuntime->Step(1.0 / mFramesPerSecond);
+    for (int frame = 0; frame < frames; ++frame) {
+        mRuntime->Step(1.0 / mFramesPerSecond);
+        mRuntime->AwaitSaves();
+    }
 }
 
 void EngineTest::RunFor(double realSeconds) { Step(static_cast<int>(std::lround(realSeconds * mFramesPerSecond))); }

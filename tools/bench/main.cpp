@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -29,6 +30,13 @@ double MillisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The milliseconds of CPU that this thread has spent, which a busy machine or disk does not add to.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * kMillisecondsPerSecond + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Median(std::vector<double> values) {
@@ -93,7 +101,9 @@ public:
                 rider->HP = std::max(rider->HP, 1000);
                 rider->AppendShield();
             }
+            const double threadBefore = ThreadMilliseconds();
             frames.push_back(MillisecondsOf([&] { game().Step(); }));
+            mThreadFrames.push_back(ThreadMilliseconds() - threadBefore);
             mMostTriangles = std::max(mMostTriangles, game().lastDrawn().triangles);
             if (scene.won()) left = std::min(left, kSecondsAfterTheFinish);
         }
@@ -102,6 +112,8 @@ public:
     }
 
     int mostTriangles() const { return mMostTriangles; }
+    /// The main thread's own milliseconds of each frame ridden.
+    const std::vector<double>& threadFrames() const { return mThreadFrames; }
 
 private:
     static constexpr double kSecondsAfterTheFinish = 2.5;
@@ -109,6 +121,7 @@ private:
     StagedAssets mAssets;
     std::optional<Driver> mGame;
     int mMostTriangles = 0;
+    std::vector<double> mThreadFrames;
 };
 
 void Memory(benchmark::State& state) {
@@ -139,7 +152,14 @@ void DrawnRace(benchmark::State& state, std::string_view theme) {
         race.game().Wait(0.5);
         const std::vector<double> frames = race.Ride(120);
         state.counters["fps"] = kMillisecondsPerSecond / Mean(frames);
-        state.counters["slowest_to_median"] = std::ranges::max(frames) / Median(frames);
+        const auto slowest = std::ranges::max_element(frames);
+        state.counters["slowest_to_median"] = *slowest / Median(frames);
+        // Where the slowest frame fell, and how much of it was the main thread's own work.
+        const auto index = slowest - frames.begin();
+        state.counters["slowest_at_s"] = static_cast<double>(index) * race.game().frameSeconds();
+        state.counters["slowest_thread_ms"] = race.threadFrames()[index];
+        state.counters["median_ms"] = Median(frames);
+        state.counters["median_thread_ms"] = Median(race.threadFrames());
         state.counters["most_triangles"] = race.mostTriangles();
     }
 }

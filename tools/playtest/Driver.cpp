@@ -48,6 +48,7 @@ void Driver::Step() {
     if (Run::exitCode()) throw Error("the game has quit");
     mRuntime->Step(frameSeconds());
     if (mDrawsEveryFrame) mLastDrawn = mRuntime->DrawAndFinish();
+    mRuntime->AwaitSaves();
 }
 
 void Driver::Wait(double seconds) {

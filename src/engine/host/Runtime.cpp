@@ -90,6 +90,8 @@ void Runtime::Step(double realSeconds) {
     Grid::ArrangeAll();
 }
 
+void Runtime::AwaitSaves() { Store::AwaitSaves(); }
+
 void Runtime::StepPhysics() {
     while (Clock::TakePhysicsStep()) {
         Physics::BeginStep();
@@ -127,6 +129,7 @@ int Runtime::Play() {
         Step(Seconds(now - std::exchange(last, now)).count());
         Draw();
         mGraphics->CopyFrameToWindow();
+        AwaitSaves();
         mWindow->Present();
         std::this_thread::sleep_until(now + Seconds(1.0 / Run::frameRate()));
     }

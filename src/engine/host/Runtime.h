@@ -32,8 +32,10 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    /// One frame, all but its picture.
+    /// One frame, all but its picture. Its saves go on until `AwaitSaves`.
     void Step(double realSeconds);
+    /// Waits until the frame's saves are on disk, which they must be before its picture is shown.
+    void AwaitSaves();
     /// Draws the present state, which changes nothing in the game.
     FrameStatistics Draw();
     /// Draws, and waits until the picture is complete: for measuring.

@@ -5,12 +5,24 @@
 #include "engine/core/Run.h"
 #include "engine/io/SettingsFile.h"
 
+#include <future>
+
 namespace rumble::Store {
 namespace {
 
 constexpr double kRetrySeconds = 2;
 
+/// How a commit on the writing thread went, told to the main thread, which alone logs and keeps the books.
+struct Outcome {
+    /// Why the file was set aside, and as what: then the new file holds only what this commit wrote.
+    std::optional<std::pair<std::string, FilePath>> setAside;
+    std::exception_ptr failure;
+};
+
 /// The values, and which of them the file does not have yet.
+///
+/// A frame's writes are committed on a thread of their own while the frame is drawn, since the disk's wait would
+/// otherwise hold up the picture. Only one commit runs at a time, and while it runs the file is its alone.
 class Settings {
 public:
     Settings() {
@@ -22,6 +34,9 @@ public:
             Log::Error("cannot read {} ({}); nothing will be saved in this run", mPath.string(), failure.what());
         }
     }
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+    ~Settings() { AwaitCommit(); }
 
     const Values& values() const { return mValues; }
 
@@ -38,19 +53,44 @@ public:
 
     bool resting() const { return mRetryTime && Clock::realTime() < *mRetryTime; }
 
-    void Commit() {
-        if (mUnsaved.empty() || !mMaySave) return;
-        try {
-            Save();
-            if (std::exchange(mRetryTime, std::nullopt)) Log::Info("{} is being saved again", mPath.string());
-        } catch (const std::exception& failure) {
-            if (!mRetryTime) Log::Error("cannot save {} ({}); will keep trying", mPath.string(), failure.what());
+    void BeginCommit() {
+        if (mCommit.valid() || mUnsaved.empty() || !mMaySave) return;
+        mCommitting = std::exchange(mUnsaved, {});
+        mCommit =
+            std::async(std::launch::async, [this, keys = mCommitting, values = mValues] { return Save(keys, values); });
+    }
+
+    void AwaitCommit() {
+        if (!mCommit.valid()) return;
+        const Outcome outcome = mCommit.get();
+        if (outcome.setAside) {
+            const auto& [damage, aside] = *outcome.setAside;
+            Log::Error("{} is damaged ({}) and was set aside as {}", mPath.string(), damage, aside.string());
+            // The new file lacks every value that this commit did not write.
+            for (const auto& [key, value] : mValues) mCommitting.insert(key);
+        }
+        if (outcome.failure) {
+            if (!mRetryTime) Log::Error("cannot save {} ({}); will keep trying", mPath.string(), What(outcome.failure));
             mRetryTime = Clock::realTime() + kRetrySeconds;
             mFile.reset();
+            mUnsaved.merge(mCommitting);
+        } else if (std::exchange(mRetryTime, std::nullopt)) {
+            Log::Info("{} is being saved again", mPath.string());
         }
+        mCommitting.clear();
     }
 
 private:
+    static std::string What(const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            return error.what();
+        } catch (...) {
+            return "unknown failure";
+        }
+    }
+
     SettingsFile& OpenFile() {
         if (!mFile) {
             std::filesystem::create_directories(mPath.parent_path());
@@ -63,34 +103,45 @@ private:
         try {
             OpenFile().ReadInto(mValues);
         } catch (const SettingsFile::Damaged& damage) {
-            StartNewFile(damage);
+            const FilePath aside = SetAside();
+            Log::Error("{} is damaged ({}) and was set aside as {}", mPath.string(), damage.what(), aside.string());
+            for (const auto& [key, value] : mValues) mUnsaved.insert(key);
         } catch (const Error&) {
             if (SettingsFile::HasJournal(mPath)) throw;
             SettingsFile(mPath, SettingsFile::Access::frozen).ReadInto(mValues);
         }
     }
 
-    void Save() {
+    /// On the writing thread.
+    Outcome Save(const SettingsFile::Keys& keys, const Values& values) {
+        Outcome outcome;
         try {
-            OpenFile().Write(mUnsaved, mValues);
-        } catch (const SettingsFile::Damaged& damage) {
-            StartNewFile(damage);
-            OpenFile().Write(mUnsaved, mValues);
+            try {
+                OpenFile().Write(keys, values);
+            } catch (const SettingsFile::Damaged& damage) {
+                outcome.setAside.emplace(damage.what(), SetAside());
+                SettingsFile::Keys all = keys;
+                for (const auto& [key, value] : values) all.insert(key);
+                OpenFile().Write(all, values);
+            }
+        } catch (...) {
+            outcome.failure = std::current_exception();
         }
-        mUnsaved.clear();
+        return outcome;
     }
 
-    void StartNewFile(const SettingsFile::Damaged& damage) {
+    FilePath SetAside() {
         mFile.reset();
-        const FilePath aside = SettingsFile::SetAside(mPath);
-        Log::Error("{} is damaged ({}) and was set aside as {}", mPath.string(), damage.what(), aside.string());
-        for (const auto& [key, value] : mValues) mUnsaved.insert(key);
+        return SettingsFile::SetAside(mPath);
     }
 
     FilePath mPath = Files::persistentFolder() / "settings.db";
     std::optional<SettingsFile> mFile;
     Values mValues;
     SettingsFile::Keys mUnsaved;
+    /// The keys of the commit under way.
+    SettingsFile::Keys mCommitting;
+    std::future<Outcome> mCommit;
     /// Set while commits fail.
     std::optional<double> mRetryTime;
     bool mMaySave = true;
@@ -126,11 +177,20 @@ void RemoveAll() {
 }
 
 void EndFrame() {
-    if (sSettings.made() && !settings().resting()) Commit();
+    if (!sSettings.made()) return;
+    settings().AwaitCommit();
+    if (!settings().resting()) settings().BeginCommit();
+}
+
+void AwaitSaves() {
+    if (sSettings.made()) settings().AwaitCommit();
 }
 
 void Commit() {
-    if (sSettings.made()) settings().Commit();
+    if (!sSettings.made()) return;
+    settings().AwaitCommit();
+    settings().BeginCommit();
+    settings().AwaitCommit();
 }
 
 }  // namespace rumble::Store

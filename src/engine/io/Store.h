@@ -7,7 +7,8 @@
 
 /// The player's settings and progress, kept in the persistent folder.
 ///
-/// Nothing asks for a save: all that a frame writes is one transaction, on disk before that frame is shown.
+/// Nothing asks for a save: all that a frame writes is one transaction, saved while the frame is drawn and on disk
+/// before it is shown.
 /// A key holds one type at a time, and a reader of another type gets its fallback. Trouble with the
 /// disk is logged and never thrown; the values then live on in memory.
 namespace rumble::Store {
@@ -30,8 +31,11 @@ void RemoveAll();
 
 // For the host.
 
-/// Saves the frame's writes. After a failure it waits a while before it tries again.
+/// Begins to save the frame's writes, which go on while the frame is drawn. After a failure it waits a while
+/// before it tries again.
 void EndFrame();
+/// Waits until the frame's writes are on disk, as they must be before its picture is shown.
+void AwaitSaves();
 /// Saves without waiting, for the moments after which there may be no frame.
 void Commit();
 

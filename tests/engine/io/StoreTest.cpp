@@ -1,3 +1,4 @@
+#include "engine/io/SettingsFile.h"
 #include "engine/io/Store.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,12 @@ protected:
     StoreTest() { fs::permissions(mFolder.path(), fs::perms(0755)); }
 
     FilePath file() const { return mOptions.persistentFolder / "settings.db"; }
+
+    Store::Values OnDisk() const {
+        Store::Values values;
+        SettingsFile(file(), SettingsFile::Access::readWrite).ReadInto(values);
+        return values;
+    }
 
     /// Quits a run that has saved five coins.
     void SaveCoins() {
@@ -117,6 +124,17 @@ TEST_F(StoreTest, KeepsEachValueWithItsTypeAcrossRuns) {
     Store::RemoveAll();
     Restart();
     EXPECT_THAT(Store::all(), IsEmpty());
+}
+
+TEST_F(StoreTest, WritesMadeWhileAFrameIsSavedGoWithTheNext) {
+    Store::SetInt("coin", 1);
+    mRuntime->Step(0.1);
+    Store::SetInt("coin", 2);
+    Store::SetInt("gem", 3);
+    mRuntime->AwaitSaves();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("coin", Store::Value(1))));
+    Step();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("coin", Store::Value(2)), Pair("gem", Store::Value(3))));
 }
 
 TEST_F(StoreTest, AKillLeavesEveryFinishedFrameAndNoHalfOne) {
