@@ -9,7 +9,7 @@
 #include "engine/io/Device.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/scene/SplashNode.h"

@@ -1,8 +1,8 @@
 #include "editor/EditorScene.h"
 #include "editor/EditorSceneMapItem.h"
 #include "engine/core/Error.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace rumble {
 namespace {

@@ -1,11 +1,11 @@
 #include "editor/EditorSceneMapItem.h"
 
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/RawImage.h"
+#include "engine/render/assets/Texture.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/ScrollRectDrag.h"
 #include "framework/util/VeskUtils.h"
 

@@ -3,7 +3,7 @@
 #include "data/TokenBox.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/sound/SampleSound2D.h"

@@ -1,7 +1,7 @@
 #include "garage/GemGetPanel.h"
 
 #include "data/GameManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
 

@@ -3,7 +3,7 @@
 #include "data/GameManager.h"
 #include "data/shop/ShopDataMotorcycle.h"
 #include "data/shop/ShopDataWeapon.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 namespace rumble {
 

@@ -1,7 +1,7 @@
 #include "garage/ItemOfferPanel.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/UIAtlas.h"
 #include "garage/ShopTagBox.h"
 

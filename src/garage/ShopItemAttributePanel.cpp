@@ -2,8 +2,8 @@
 
 #include "data/shop/ShopManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"

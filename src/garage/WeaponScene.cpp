@@ -1,7 +1,7 @@
 #include "garage/WeaponScene.h"
 
 #include "data/shop/ShopManager.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/sound/SampleSound2D.h"

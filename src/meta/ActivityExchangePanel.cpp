@@ -2,8 +2,8 @@
 
 #include "data/GameManager.h"
 #include "data/shop/ShopManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"

@@ -3,8 +3,8 @@
 #include "data/progress/ChallengeManager.h"
 #include "data/shop/ShopManager.h"
 #include "data/tables/References.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"
 

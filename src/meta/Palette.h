@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 /// The colours by which the panels tell a reward's state.
 namespace rumble::Palette {

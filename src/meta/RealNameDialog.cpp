@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/TokenBox.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"

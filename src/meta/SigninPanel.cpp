@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/shop/ShopManager.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"

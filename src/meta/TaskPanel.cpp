@@ -3,7 +3,7 @@
 #include "data/GameManager.h"
 #include "data/progress/TaskManager.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
 #include "meta/Countdown.h"

@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 #include "data/GameManager.h"
 #include "data/tables/MessageTemplate.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/io/Device.h"
 #include "engine/scene/World.h"
 #include "framework/platform/VeskApplication.h"

@@ -1,7 +1,7 @@
 #include "data/tables/AllTables.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "support/MapTest.h"
 
 #include <regex>

@@ -1,6 +1,6 @@
 #include "ProfileTest.h"
 #include "data/progress/ThemeManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/ABTestManager.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #include "ProfileTest.h"
 #include "data/tables/rewards/SigninTemplate.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/io/Store.h"
 #include "framework/platform/ABTestManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/GameManager.h"
-#include "engine/core/Calendar.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/Device.h"
 #include "framework/platform/VeskApplication.h"
 #include "playtest/ScriptedBridge.h"

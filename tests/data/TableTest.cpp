@@ -1,6 +1,6 @@
 #include "TableText.h"
 #include "data/tables/AllTables.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/io/Device.h"
 #include "support/EngineTest.h"
 

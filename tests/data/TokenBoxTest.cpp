@@ -1,11 +1,11 @@
 #include "ProfileTest.h"
 #include "data/Sound2DKey2AudioProxy.h"
 #include "data/TokenBox.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 namespace rumble {
 namespace {

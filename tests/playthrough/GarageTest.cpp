@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "playtest/ScriptedBridge.h"
 #include "race/rider/MotorcycleHost.h"

@@ -1,5 +1,5 @@
 #include "data/progress/ThemeManager.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "support/PlayerTest.h"
 
 #include <sys/wait.h>

@@ -1,5 +1,5 @@
 #include "data/progress/ThemeManager.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "framework/scene/LoadingScene.h"
 #include "playtest/ScriptedBridge.h"
 #include "support/PlayerTest.h"

@@ -1,7 +1,7 @@
 #include "support/PlaythroughTest.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/scene/LoadingScene.h"
 #include "playtest/NodePaths.h"
 

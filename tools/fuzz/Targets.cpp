@@ -2,7 +2,7 @@
 
 #include "data/tables/AllTables.h"
 #include "engine/core/Format.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/scene/GltfFile.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/promotion/MoreGameMaterial.h"

@@ -1,9 +1,9 @@
 #include "playtest/Commands.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"

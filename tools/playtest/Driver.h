@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Launch.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Error.h"
 #include "engine/core/Input.h"
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/TemporaryFolder.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/host/Runtime.h"
 #include "engine/io/Device.h"
 #include "engine/io/Store.h"

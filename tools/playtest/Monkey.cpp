@@ -1,8 +1,8 @@
 #include "playtest/Monkey.h"
 
 #include "data/GameManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace rumble::NodePaths {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/TemporaryFolder.h"
 
 namespace rumble {
 

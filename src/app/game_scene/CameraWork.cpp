@@ -1,5 +1,5 @@
 #include "app/game_scene/GameScene.h"
-#include "engine/render/Vignette.h"
+#include "engine/render/camera/Vignette.h"
 #include "engine/tween/Tween.h"
 #include "framework/platform/VeskApplication.h"
 

@@ -5,7 +5,7 @@
 #include "data/progress/TaskManager.h"
 #include "data/progress/ThemeManager.h"
 #include "data/shop/ShopData.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "framework/sound/SampleSound2D.h"
 #include "garage/MotorcycleScene.h"
 #include "garage/TrialPanel.h"

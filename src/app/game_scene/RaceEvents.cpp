@@ -2,7 +2,7 @@
 #include "data/GameManager.h"
 #include "data/progress/TaskManager.h"
 #include "data/progress/ThemeManager.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/render/particles/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "data/GameManager.h"
 #include "data/progress/ThemeManager.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/io/Store.h"
 #include "framework/platform/ABTestManager.h"
 #include "framework/platform/VeskApplication.h"

@@ -1,7 +1,7 @@
 #include "data/GameManager.h"
 #include "data/game/StoredTime.h"
 #include "data/tables/rewards/SigninTemplate.h"
-#include "engine/core/Calendar.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/Store.h"
 
 #include <algorithm>

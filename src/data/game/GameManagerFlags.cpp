@@ -1,5 +1,5 @@
 #include "data/GameManager.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "engine/io/Store.h"
 
 namespace rumble {

@@ -1,5 +1,5 @@
 #include "data/GameManager.h"
-#include "engine/core/Calendar.h"
+#include "engine/core/time/Calendar.h"
 
 namespace rumble {
 

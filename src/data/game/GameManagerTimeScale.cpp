@@ -1,5 +1,5 @@
 #include "data/GameManager.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/tween/Tween.h"
 
 namespace rumble {

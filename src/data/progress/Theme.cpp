@@ -1,6 +1,6 @@
 #include "data/progress/Theme.h"
 
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/render/Environment.h"
 
 namespace rumble {

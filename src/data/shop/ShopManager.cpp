@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/tables/References.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 namespace rumble {
 namespace {

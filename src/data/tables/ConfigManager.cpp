@@ -1,7 +1,7 @@
 #include "data/tables/ConfigManager.h"
 
 #include "data/tables/AllTables.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/io/Device.h"
 
 namespace rumble::ConfigManager {

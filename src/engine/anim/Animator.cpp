@@ -2,7 +2,7 @@
 
 #include "engine/anim/AimRig.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Guard.h"
 

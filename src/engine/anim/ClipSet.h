@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Clip.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 
 #include <map>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Voice.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/time/Clock.h"
 
 namespace rumble {
 

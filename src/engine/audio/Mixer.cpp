@@ -2,8 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Run.h"
+#include "engine/core/math/Math.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Files.h"
-#include "engine/core/Math.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/math/Math.h"
 #include "engine/render/FrameStatistics.h"
-#include "engine/render/Picture.h"
+#include "engine/render/assets/Picture.h"
 
 #include <memory>
 #include <optional>

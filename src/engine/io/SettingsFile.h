@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/io/Store.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "engine/io/Store.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
+#include "engine/core/time/Clock.h"
 #include "engine/io/SettingsFile.h"
 
 #include <future>

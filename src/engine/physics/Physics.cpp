@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/detail/Simulation.h"
 #include "engine/physics/detail/Space.h"
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Wheel.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/detail/LayerMatrix.h"
 #include "engine/physics/detail/Motion.h"
 #include "engine/physics/detail/Space.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/assets/Material.h"
+#include "engine/render/assets/Mesh.h"
 
 #include <optional>
 

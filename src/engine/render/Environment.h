@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/assets/Material.h"
 
 /// The air around the world. Cameras that clear to the sky see it; the others have plain daylight and no fog.
 namespace rumble::Environment {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 
 /// Values that all of the world's shaders share. One that was never set is 0, null or off.
 namespace rumble::ShaderGlobals {

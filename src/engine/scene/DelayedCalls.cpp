@@ -1,7 +1,7 @@
 #include "engine/scene/DelayedCalls.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Run.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Guard.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Files.h"
-#include "engine/core/Math.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/math/Math.h"
 
 #include <memory>
 #include <vector>

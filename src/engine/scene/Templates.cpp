@@ -1,7 +1,7 @@
 #include "engine/scene/Templates.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/scene/Blueprint.h"
 
 namespace rumble::Templates {

@@ -1,4 +1,4 @@
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTrack.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Mask.h"

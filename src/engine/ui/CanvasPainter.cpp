@@ -2,9 +2,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace rumble {
 namespace {

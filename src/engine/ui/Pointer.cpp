@@ -4,8 +4,8 @@
 #include "engine/core/Run.h"
 #include "engine/scene/Guard.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace rumble::Pointer {
 namespace {

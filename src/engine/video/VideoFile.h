@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Picture.h"
+#include "engine/render/assets/Picture.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "engine/video/VideoPlayer.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/core/time/Clock.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/video/VideoFile.h"
 
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #include "framework/animation/SpringSkeleton.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Fields.h"
 
 #include <glm/gtc/noise.hpp>

@@ -1,8 +1,8 @@
 #include "framework/platform/ABTestManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Run.h"
+#include "engine/core/math/Random.h"
 #include "engine/io/Device.h"
 #include "engine/io/Store.h"
 

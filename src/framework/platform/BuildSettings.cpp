@@ -1,6 +1,6 @@
 #include "framework/platform/BuildSettings.h"
 
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "framework/platform/OnlineTime.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Node.h"
 #include "framework/platform/VeskApplication.h"

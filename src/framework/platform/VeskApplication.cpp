@@ -1,7 +1,7 @@
 #include "framework/platform/VeskApplication.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Run.h"
+#include "engine/core/files/Files.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Node.h"
 #include "framework/platform/BuildSettings.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "framework/platform/VeskApplicationAndroidImp.h"
 
 #include <nlohmann/json.hpp>

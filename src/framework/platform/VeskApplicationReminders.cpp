@@ -1,5 +1,5 @@
-#include "engine/core/Calendar.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Calendar.h"
 #include "framework/platform/VeskApplication.h"
 
 namespace rumble {

@@ -1,7 +1,7 @@
-#include "engine/core/Calendar.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
 #include "framework/platform/BuildSettings.h"

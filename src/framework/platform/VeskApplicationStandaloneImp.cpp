@@ -1,7 +1,7 @@
 #include "framework/platform/VeskApplicationStandaloneImp.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/io/Device.h"
 
 namespace rumble {

@@ -1,7 +1,7 @@
 #include "framework/promotion/MoreGameGroup.h"
 
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/Store.h"
 #include "framework/promotion/MoreGameManager.h"
 #include "framework/promotion/MoreGameProtocol.h"

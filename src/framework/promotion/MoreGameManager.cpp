@@ -1,9 +1,9 @@
 #include "framework/promotion/MoreGameManager.h"
 
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Run.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/io/Device.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Templates.h"

@@ -2,12 +2,12 @@
 
 #include "engine/core/Run.h"
 #include "engine/io/Device.h"
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/promotion/MoreGameGroup.h"
 

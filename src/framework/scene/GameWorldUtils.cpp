@@ -1,8 +1,8 @@
 #include "framework/scene/GameWorldUtils.h"
 
-#include "engine/core/Resources.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/files/Resources.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace rumble::GameWorldUtils {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Group.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/scene/LoadingScene.h"
 
 namespace rumble {

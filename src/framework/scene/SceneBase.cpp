@@ -1,7 +1,7 @@
 #include "framework/scene/SceneBase.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Input.h"
+#include "engine/core/time/Clock.h"
 #include "engine/render/ShaderGlobals.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "framework/scene/LoadingScene.h"

@@ -1,7 +1,7 @@
 #include "framework/scene/SplashNode.h"
 
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/VeskApplication.h"
 
 namespace rumble {

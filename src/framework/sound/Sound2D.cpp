@@ -1,7 +1,7 @@
 #include "framework/sound/Sound2D.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"

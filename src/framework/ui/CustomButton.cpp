@@ -1,6 +1,6 @@
 #include "framework/ui/CustomButton.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/ui/Group.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/sound/SampleSound2D.h"

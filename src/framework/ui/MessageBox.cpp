@@ -1,6 +1,6 @@
 #include "framework/ui/MessageBox.h"
 
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
 

@@ -1,6 +1,6 @@
 #include "framework/ui/Motions.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 

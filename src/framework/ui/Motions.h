@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 // Movements that many widgets share. The tweens run on real time.
 namespace rumble {

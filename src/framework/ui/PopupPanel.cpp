@@ -1,6 +1,6 @@
 #include "framework/ui/PopupPanel.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"
 

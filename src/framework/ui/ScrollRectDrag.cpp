@@ -1,7 +1,7 @@
 #include "framework/ui/ScrollRectDrag.h"
 
 #include "engine/ui/Group.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/Fades.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ui/Tips.h"
 
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/Fades.h"
 #include "framework/util/VeskUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Names.h"
 #include "engine/core/Run.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <map>
 

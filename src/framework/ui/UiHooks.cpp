@@ -1,7 +1,7 @@
 #include "framework/ui/UiHooks.h"
 
 #include "engine/core/Run.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 namespace rumble {
 

@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 namespace rumble {
 

@@ -2,8 +2,8 @@
 
 #include "data/GameManager.h"
 #include "data/progress/ThemeManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
 #include "race/SceneMode.h"

@@ -2,8 +2,8 @@
 
 #include "data/GameManager.h"
 #include "engine/io/Store.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/controls/TextInput.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/Tips.h"

@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/UIEvent.h"

@@ -1,7 +1,7 @@
 #include "meta/settings/SettingPanel.h"
 
 #include "data/GameManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/platform/ABTestManager.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/ui/CustomButton.h"

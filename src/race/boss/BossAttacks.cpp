@@ -1,6 +1,6 @@
 #include "data/GameManager.h"
 #include "data/tables/levels/BossTemplate.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "race/boss/Boss.h"
 
 namespace rumble {

@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/tables/levels/BossAttributeTemplate.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/sound/SampleSound2D.h"
 #include "race/boss/Grenade.h"

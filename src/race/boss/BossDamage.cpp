@@ -1,5 +1,5 @@
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Clock.h"
 #include "framework/platform/VeskApplication.h"
 #include "race/boss/Boss.h"
 #include "race/boss/Warhead.h"

@@ -1,7 +1,7 @@
 #include "race/boss/Grenade.h"
 
 #include "data/GameManager.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/scene/GameWorldUtils.h"

@@ -1,9 +1,9 @@
 #include "race/boss/Treasure.h"
 
 #include "data/GameManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Clock.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "framework/platform/VeskApplication.h"
 #include "race/boss/Warhead.h"

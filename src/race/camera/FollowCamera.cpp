@@ -1,6 +1,6 @@
 #include "race/camera/FollowCamera.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Fields.h"
 
 namespace rumble {

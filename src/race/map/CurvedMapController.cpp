@@ -1,6 +1,6 @@
 #include "race/map/CurvedMapController.h"
 
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/render/ShaderGlobals.h"
 
 namespace rumble {

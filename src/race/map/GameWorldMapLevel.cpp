@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/render/Texture.h"
+#include "engine/core/files/Resources.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/scene/Templates.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/GameWorldMap.h"

@@ -1,6 +1,6 @@
 #include "data/tables/levels/AITemplate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleAI.h"

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/BlobShadow.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/BlobShadow.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace rumble::Wreckage {

@@ -2,9 +2,9 @@
 
 #include "data/GameManager.h"
 #include "data/tables/levels/AITemplate.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Clock.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"

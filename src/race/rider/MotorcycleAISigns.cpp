@@ -1,6 +1,6 @@
 #include "data/GameManager.h"
-#include "engine/core/Random.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/math/Random.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/util/VeskUtils.h"
 #include "race/rider/MotorcycleAI.h"

@@ -1,6 +1,6 @@
 #include "data/GameManager.h"
 #include "data/tables/items/MotorcycleTemplate.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "framework/sound/SampleSound2D.h"

@@ -1,5 +1,5 @@
 #include "data/tables/items/WeaponTemplate.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/scene/GameWorldUtils.h"

@@ -1,7 +1,7 @@
 #include "race/rider/WeaponTrail.h"
 
-#include "engine/core/Clock.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/time/Clock.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "race/rider/Interpolate.h"
 

@@ -3,7 +3,7 @@
 #include "data/GameManager.h"
 #include "engine/core/Run.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/Fades.h"
 #include "framework/ui/Motions.h"

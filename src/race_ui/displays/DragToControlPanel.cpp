@@ -2,7 +2,7 @@
 
 #include "engine/core/Run.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/ui/Fades.h"
 #include "framework/ui/UiHooks.h"
 #include "framework/util/VeskUtils.h"

@@ -2,7 +2,7 @@
 
 #include "data/tables/items/MotorcycleAttributeTemplate.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/Fades.h"
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"

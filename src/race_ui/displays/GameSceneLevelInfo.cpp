@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/Motions.h"
 #include "framework/ui/UiHooks.h"
 #include "framework/util/VeskUtils.h"

@@ -1,6 +1,6 @@
 #include "data/tables/levels/AITemplate.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"
 #include "race/rider/MotorcycleAI.h"

@@ -1,8 +1,8 @@
 #include "race_ui/displays/UrgentTaskPanel.h"
 
 #include "data/GameManager.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/ui/UiHooks.h"
 #include "race_ui/displays/Gauges.h"

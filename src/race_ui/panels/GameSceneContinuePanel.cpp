@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "engine/io/Store.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"

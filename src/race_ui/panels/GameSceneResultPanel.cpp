@@ -2,8 +2,8 @@
 
 #include "data/GameManager.h"
 #include "data/progress/ThemeManager.h"
-#include "engine/core/Random.h"
-#include "engine/ui/Text.h"
+#include "engine/core/math/Random.h"
+#include "engine/ui/text/Text.h"
 #include "framework/util/VeskUtils.h"
 
 namespace rumble {

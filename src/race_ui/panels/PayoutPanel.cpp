@@ -2,7 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/tables/levels/LevelTemplate.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/Motions.h"
 

@@ -1,7 +1,7 @@
 #include "engine/anim/Aiming.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
+#include "engine/core/time/Clock.h"
 #include "support/EngineTest.h"
 
 namespace rumble {

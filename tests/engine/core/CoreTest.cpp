@@ -1,8 +1,8 @@
-#include "engine/core/Calendar.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
-#include "engine/core/Random.h"
 #include "engine/core/Run.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/core/time/Clock.h"
 #include "support/EngineTest.h"
 
 namespace rumble {

@@ -1,5 +1,5 @@
 #include "engine/anim/Animator.h"
-#include "engine/core/Resources.h"
+#include "engine/core/files/Resources.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ShaderGlobals.h"
 #include "support/EngineTest.h"

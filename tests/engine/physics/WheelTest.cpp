@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Wheel.h"
 #include "engine/scene/Child.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/scene/Child.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Templates.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,7 @@
 #include "InterfaceTest.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace rumble {
 namespace {

@@ -1,6 +1,6 @@
 #include "InterfaceTest.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/controls/Button.h"
 
 namespace rumble {
 namespace {

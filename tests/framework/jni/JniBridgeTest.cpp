@@ -1,5 +1,5 @@
 #include "engine/core/Error.h"
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/TemporaryFolder.h"
 #include "engine/host/Runtime.h"
 #include "framework/jni/JniBridge.h"
 #include "framework/platform/NativeClass.h"

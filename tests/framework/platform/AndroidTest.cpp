@@ -1,6 +1,6 @@
 #include "engine/audio/Mixer.h"
-#include "engine/core/Calendar.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/core/time/Clock.h"
 #include "engine/io/Store.h"
 #include "framework/platform/VeskApplication.h"
 #include "playtest/ScriptedBridge.h"

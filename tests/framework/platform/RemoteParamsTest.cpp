@@ -1,5 +1,5 @@
-#include "engine/core/Clock.h"
 #include "engine/core/Run.h"
+#include "engine/core/time/Clock.h"
 #include "engine/io/Device.h"
 #include "framework/platform/BuildSettings.h"
 #include "framework/platform/VeskApplication.h"

@@ -1,5 +1,5 @@
 #include "data/tables/levels/AITemplate.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/render/ShaderGlobals.h"
 #include "race/camera/FollowCamera.h"
 #include "race/map/CurvedMapController.h"

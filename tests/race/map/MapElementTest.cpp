@@ -1,5 +1,5 @@
 #include "engine/physics/RigidBody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "race/map/elements/MapElementAnimated.h"
 #include "race/map/elements/MapElementGem.h"
 #include "race/map/elements/MapElementJumpingPlatform.h"

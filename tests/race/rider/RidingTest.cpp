@@ -1,5 +1,5 @@
 #include "engine/physics/Collider.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "race/map/elements/MapElementSlowZone.h"
 #include "race/rider/RiderTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "race/rider/Interpolate.h"
 #include "race/rider/WeaponTrail.h"
 #include "support/EngineTest.h"

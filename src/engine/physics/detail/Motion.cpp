@@ -1,6 +1,6 @@
 #include "engine/physics/detail/Motion.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/RagdollJoint.h"
 #include "engine/physics/Wheel.h"
 #include "engine/physics/detail/Simulation.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/detail/Simulation.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Run.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/detail/Space.h"
 
 namespace rumble::Physics {

@@ -1,10 +1,10 @@
 #include "engine/render/gl/Graphics.h"
 
 #include "engine/core/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Vignette.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/Vignette.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/Node.h"
 

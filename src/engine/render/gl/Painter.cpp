@@ -2,7 +2,7 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/ShaderGlobals.h"
-#include "engine/render/Vignette.h"
+#include "engine/render/camera/Vignette.h"
 
 namespace rumble {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/FrameStatistics.h"
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 #include "engine/render/gl/GpuStore.h"
 #include "engine/render/gl/Program.h"
 

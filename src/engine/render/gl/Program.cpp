@@ -1,7 +1,7 @@
 #include "engine/render/gl/Program.h"
 
-#include "engine/core/Resources.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/core/files/Resources.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 namespace rumble {
 namespace {

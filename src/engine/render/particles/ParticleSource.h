@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/render/particles/Particle.h"
 
 #include <vector>

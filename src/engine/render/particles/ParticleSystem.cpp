@@ -1,8 +1,8 @@
 #include "engine/render/particles/ParticleSystem.h"
 
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/render/Environment.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace rumble {

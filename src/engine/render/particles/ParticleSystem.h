@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleCloud.h"
 #include "engine/render/particles/ParticleLook.h"
 #include "engine/render/particles/ParticleSource.h"
 #include "engine/render/particles/SurfaceSampler.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace rumble {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Random.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/math/Random.h"
+#include "engine/render/assets/Mesh.h"
 
 namespace rumble {
 

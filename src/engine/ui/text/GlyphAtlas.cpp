@@ -1,7 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
 #include "engine/core/Run.h"
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/ui/text/DistanceField.h"
 
 #include <deque>

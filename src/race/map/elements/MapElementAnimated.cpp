@@ -1,6 +1,6 @@
 #include "race/map/elements/MapElementAnimated.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/PathTween.h"
 #include "race/map/LevelData.h"

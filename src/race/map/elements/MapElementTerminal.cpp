@@ -1,8 +1,8 @@
 #include "race/map/elements/MapElementTerminal.h"
 
 #include "data/GameManager.h"
-#include "engine/core/Resources.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/files/Resources.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace rumble {
 

@@ -1,11 +1,11 @@
 #include "race/map/elements/MapElementVehicle.h"
 
 #include "data/GameManager.h"
-#include "engine/core/Clock.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/Wreckage.h"

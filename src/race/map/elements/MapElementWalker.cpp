@@ -1,8 +1,8 @@
 #include "race/map/elements/MapElementWalker.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/assets/Picture.h"
+
+#include <memory>
+#include <span>
+
+namespace rumble {
+
+class Fields;
+
+/// A picture to draw with. One from a file reaches the graphics card with the next frame drawn after it loads, and
+/// then lets go of its pixels in main memory unless it is kept readable; any other when it is first drawn.
+class Texture : public Object {
+public:
+    enum class Wrap { clamp, repeat };
+
+    static constexpr std::string_view kExtension = ".png";
+    /// A ".texture" file beside the picture may give "border", "wrap" and "mipmaps".
+    static std::shared_ptr<Texture> Load(const FilePath& file);
+
+    /// A clear texture without mipmaps, to be filled by `Update`.
+    explicit Texture(IVec2 size);
+    explicit Texture(Picture picture, bool mipmaps = false);
+
+    IVec2 size() const { return mSize; }
+    /// The nine-slice margins in pixels: left, bottom, right, top.
+    Vec4 border() const { return mBorder; }
+    Wrap wrap() const { return mWrap; }
+    void setWrap(Wrap wrap) { mWrap = wrap; }
+    bool mipmaps() const { return mMipmaps; }
+    /// Empty once a file's texture has let go of its pixels.
+    const Picture& picture() const { return mPicture; }
+    /// Keeps a file's pixels in main memory, for `Sample`, and leaves it off the graphics card until it is drawn.
+    void keepReadable() { mReadable = true; }
+
+    /// Blends the four nearest pixels, as drawing does.
+    Color Sample(Vec2 uv) const;
+    /// Replaces a rectangle; `pixels` holds its rows, the bottom one first.
+    void Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels);
+
+    /// The textures loaded from files since the last call, that are still in use and not kept readable.
+    static std::vector<std::shared_ptr<Texture>> TakeLoaded();
+
+    void Read(Fields& fields);
+
+protected:
+    /// Pixels that only the graphics card holds.
+    struct Unfilled {};
+    Texture(IVec2 size, Unfilled);
+
+private:
+    friend class GpuStore;
+
+    Color Texel(IVec2 point) const;
+    /// After the graphics card has them, unless something may still read them.
+    void ReleasePixels() const;
+
+    IVec2 mSize;
+    mutable Picture mPicture;
+    bool mFromFile = false;
+    bool mReadable = false;
+    Vec4 mBorder{0};
+    Wrap mWrap = Wrap::clamp;
+    bool mMipmaps = false;
+    /// The rows from x up to y have changed since the graphics card saw them.
+    mutable IVec2 mStaleRows{0, 0};
+};
+
+/// A texture that a camera draws into. Its pixels exist only on the graphics card.
+class RenderTexture final : public Texture {
+public:
+    /// One from a pool, to which it returns when its last user lets go of it.
+    static std::shared_ptr<RenderTexture> Temporary(IVec2 size);
+
+    explicit RenderTexture(IVec2 size);
+};
+
+}  // namespace rumble
