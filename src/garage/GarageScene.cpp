@@ -9,9 +9,9 @@
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UIEvent.h"
-#include "garage/GemGetPanel.h"
-#include "garage/ShopItemAttributePanel.h"
-#include "garage/ShopTagBox.h"
+#include "garage/panels/GemGetPanel.h"
+#include "garage/panels/ShopItemAttributePanel.h"
+#include "garage/panels/ShopTagBox.h"
 
 namespace rumble {
 namespace {

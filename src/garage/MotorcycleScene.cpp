@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/scene/LoadingScene.h"
 #include "garage/PreviewMotorcycle.h"
-#include "garage/ShopItemAttributePanel.h"
+#include "garage/panels/ShopItemAttributePanel.h"
 
 namespace rumble {
 namespace {

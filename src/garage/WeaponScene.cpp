@@ -7,7 +7,7 @@
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/UiHooks.h"
 #include "framework/util/VeskUtils.h"
-#include "garage/ShopItemAttributePanel.h"
+#include "garage/panels/ShopItemAttributePanel.h"
 #include "race/rider/WeaponTrail.h"
 
 namespace rumble {

@@ -7,7 +7,7 @@
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"
-#include "garage/ShopTagBox.h"
+#include "garage/panels/ShopTagBox.h"
 
 namespace rumble {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/ui/Tips.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"
-#include "garage/ShopTagBox.h"
+#include "garage/panels/ShopTagBox.h"
 #include "race/SceneMode.h"
 
 namespace rumble {

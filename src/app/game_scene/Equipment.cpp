@@ -3,9 +3,9 @@
 #include "data/progress/ThemeManager.h"
 #include "data/shop/ShopManager.h"
 #include "framework/sound/SampleSound2D.h"
-#include "garage/GameAttributePanel.h"
-#include "garage/ItemChangePanel.h"
-#include "garage/TrialPanel.h"
+#include "garage/panels/GameAttributePanel.h"
+#include "garage/panels/ItemChangePanel.h"
+#include "garage/panels/TrialPanel.h"
 #include "race/rider/MotorcycleHost.h"
 #include "race/rider/Player.h"
 

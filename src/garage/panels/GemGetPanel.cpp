@@ -1,4 +1,4 @@
-#include "garage/GemGetPanel.h"
+#include "garage/panels/GemGetPanel.h"
 
 #include "data/GameManager.h"
 #include "engine/ui/text/Text.h"

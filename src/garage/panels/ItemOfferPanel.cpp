@@ -1,9 +1,9 @@
-#include "garage/ItemOfferPanel.h"
+#include "garage/panels/ItemOfferPanel.h"
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/ui/UIAtlas.h"
-#include "garage/ShopTagBox.h"
+#include "garage/panels/ShopTagBox.h"
 
 namespace rumble {
 

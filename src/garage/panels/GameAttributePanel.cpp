@@ -1,4 +1,4 @@
-#include "garage/GameAttributePanel.h"
+#include "garage/panels/GameAttributePanel.h"
 
 #include "data/GameManager.h"
 #include "data/shop/ShopManager.h"

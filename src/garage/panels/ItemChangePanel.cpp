@@ -1,9 +1,9 @@
-#include "garage/ItemChangePanel.h"
+#include "garage/panels/ItemChangePanel.h"
 
 #include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/util/VeskUtils.h"
-#include "garage/GemGetPanel.h"
+#include "garage/panels/GemGetPanel.h"
 
 namespace rumble {
 namespace {

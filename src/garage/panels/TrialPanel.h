@@ -1,6 +1,6 @@
 #pragma once
 
-#include "garage/ItemOfferPanel.h"
+#include "garage/panels/ItemOfferPanel.h"
 
 namespace rumble {
 

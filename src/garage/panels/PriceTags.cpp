@@ -1,4 +1,4 @@
-#include "garage/PriceTags.h"
+#include "garage/panels/PriceTags.h"
 
 #include "data/GameManager.h"
 #include "data/shop/ShopData.h"

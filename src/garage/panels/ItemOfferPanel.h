@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/PopupPanel.h"
-#include "garage/ItemDisplay.h"
+#include "garage/panels/ItemDisplay.h"
 
 namespace rumble {
 

@@ -1,4 +1,4 @@
-#include "garage/ShopTagBox.h"
+#include "garage/panels/ShopTagBox.h"
 
 #include "data/GameManager.h"
 #include "data/shop/ShopDataMotorcycle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "garage/ItemOfferPanel.h"
-#include "garage/PriceTags.h"
+#include "garage/panels/ItemOfferPanel.h"
+#include "garage/panels/PriceTags.h"
 
 namespace rumble {
 

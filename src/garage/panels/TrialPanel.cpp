@@ -1,4 +1,4 @@
-#include "garage/TrialPanel.h"
+#include "garage/panels/TrialPanel.h"
 
 #include "engine/tween/Tween.h"
 #include "framework/ui/CustomButton.h"

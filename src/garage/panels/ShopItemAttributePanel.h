@@ -1,7 +1,7 @@
 #pragma once
 
-#include "garage/ItemDisplay.h"
-#include "garage/PriceTags.h"
+#include "garage/panels/ItemDisplay.h"
+#include "garage/panels/PriceTags.h"
 
 namespace rumble {
 

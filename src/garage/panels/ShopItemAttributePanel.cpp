@@ -1,4 +1,4 @@
-#include "garage/ShopItemAttributePanel.h"
+#include "garage/panels/ShopItemAttributePanel.h"
 
 #include "data/shop/ShopManager.h"
 #include "engine/ui/Canvas.h"
