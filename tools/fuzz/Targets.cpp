@@ -2,11 +2,10 @@
 
 #include "data/tables/AllTables.h"
 #include "engine/core/Format.h"
-#include "engine/core/files/Resources.h"
-#include "engine/scene/GltfFile.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/promotion/MoreGameMaterial.h"
 #include "framework/promotion/MoreGameProtocol.h"
+#include "fuzz/KeptResources.h"
 #include "fuzz/Mangler.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Driver.h"
@@ -54,27 +53,20 @@ DriverOptions Options(const FilePath& assets = Files::ShippedFolder()) {
 
 std::string Shipped(const std::string& file) { return Files::Read(Files::ShippedFolder() / "Game/Resources" / file); }
 
-/// No input changes a model, and a loaded one is only read, so each is loaded for the first input alone.
-/// Reading them took a quarter of the time that an input spent in the game.
-class KeptModels {
-public:
-    static void Lend() { Resources::loaded().insert(sModels.begin(), sModels.end()); }
-
-    static void Keep() {
-        const std::string kind = typeid(GltfFile).name();
-        for (const auto& [key, resource] : Resources::loaded()) {
-            if (key.ends_with(kind)) sModels.emplace(key, resource);
-        }
-    }
-
-private:
-    static inline std::map<std::string, std::shared_ptr<void>> sModels;
-};
-
-/// The game, started with the models of earlier inputs.
+/// The game, started with what earlier inputs loaded, which keeps what it loads for the later ones.
 class Game : public Driver {
 public:
-    explicit Game(DriverOptions options) : Driver(std::move(options)) { KeptModels::Lend(); }
+    explicit Game(DriverOptions options, std::string mangled = {})
+        : Driver(WithKept(std::move(options), mangled)), mMangled(std::move(mangled)) {}
+    ~Game() override { KeptResources::Keep(mMangled); }
+
+private:
+    static DriverOptions WithKept(DriverOptions options, const std::string& mangled) {
+        options.onStart = [mangled] { KeptResources::Lend(mangled); };
+        return options;
+    }
+
+    std::string mMangled;
 };
 
 /// Looks into the home page's panels, and races a little.
@@ -87,7 +79,6 @@ void Play(Driver& game) {
     }
     game.Wait(kLookSeconds);
     Race(game, kRaceSeconds);
-    KeptModels::Keep();
 }
 
 void RemoteParams(Mangler& mangler) {
@@ -125,7 +116,7 @@ void PlayWithMangled(const std::string& file, Mangler& mangler, int levelsCleare
     assets.Put(file, mangler.Mangle(Shipped(file)));
     DriverOptions options = Options(assets.path());
     options.values["gamePlayTimes"] = levelsCleared;
-    Game game(options);
+    Game game(options, file);
     Play(game);
 }
 

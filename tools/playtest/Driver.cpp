@@ -25,6 +25,7 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     if (mOptions.profile.empty()) mOptions.profile = mTemporaryProfile.emplace().path();
     mRuntime.emplace(RuntimeOptions{mOptions.assets, mOptions.profile, mOptions.seed, mOptions.size});
     ArrangeDevice();
+    if (mOptions.onStart) mOptions.onStart();
     LaunchGame(mOptions.scene);
     Step();
 }

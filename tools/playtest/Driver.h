@@ -30,6 +30,8 @@ struct DriverOptions {
     std::string server;
     FilePath assets = Files::ShippedFolder();
     std::string scene{kSplashScene};
+    /// Runs once the engine has started, before the game does.
+    std::function<void()> onStart;
 };
 
 /// Plays the real game on a stepped clock, with no window or sound device. What cannot be done

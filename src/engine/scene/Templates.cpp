@@ -12,11 +12,19 @@ constexpr std::string_view kSceneExtension = ".scene";
 /// Deeper than any real nesting, so reaching it means that a template uses itself.
 constexpr int kDeepestNesting = 16;
 
+}  // namespace
+
+struct Parsed {
+    std::map<std::string, Json, std::less<>> descriptions;
+    std::map<std::string, std::vector<Blueprint>, std::less<>> blueprints;
+};
+
+namespace {
+
 struct Library {
     Blueprint::Makers makers;
     std::map<std::string, Json (*)(std::string_view)> importers;
-    std::map<std::string, Json, std::less<>> descriptions;
-    std::map<std::string, std::vector<Blueprint>, std::less<>> blueprints;
+    std::shared_ptr<Parsed> parsed = std::make_shared<Parsed>();
 };
 
 PerRun<Library> sLibrary;
@@ -67,14 +75,14 @@ const Json& Describe(std::string_view path, int depth) {
     if (const size_t mark = path.find('#'); mark != std::string_view::npos) {
         Describe(path.substr(0, mark), depth);
         const auto [list, index] =
-            LocatePath(sLibrary->descriptions.find(path.substr(0, mark))->second, path.substr(mark + 1));
+            LocatePath(sLibrary->parsed->descriptions.find(path.substr(0, mark))->second, path.substr(mark + 1));
         return (*list)[index];
     }
-    if (const auto known = sLibrary->descriptions.find(path); known != sLibrary->descriptions.end())
-        return known->second;
+    auto& descriptions = sLibrary->parsed->descriptions;
+    if (const auto known = descriptions.find(path); known != descriptions.end()) return known->second;
     Json description = ReadDescription(path, depth);
     description["name"] = Split(path, "/").back();
-    return sLibrary->descriptions[std::string(path)] = std::move(description);
+    return descriptions[std::string(path)] = std::move(description);
 }
 
 void Use(Json& node, const std::string& path, int depth) {
@@ -124,7 +132,7 @@ std::vector<Node*> Build(std::string_view path, std::string_view extension, Node
     const std::string file = std::string(path).append(extension);
     return Within([&] { return std::string_view(file); },
                   [&] {
-                      auto& parsed = sLibrary->blueprints;
+                      auto& parsed = sLibrary->parsed->blueprints;
                       if (!parsed.contains(file)) parsed.emplace(file, Parse(path, extension));
                       return Blueprint::Build(parsed.at(file), parent, dormant);
                   });
@@ -145,6 +153,9 @@ bool Exists(std::string_view path) {
 }
 
 void Preload(std::string_view path) { Build(path, kTemplateExtension, nullptr, true).front()->DestroyNow(); }
+
+std::shared_ptr<Parsed> parsed() { return sLibrary->parsed; }
+void Reuse(std::shared_ptr<Parsed> parsed) { sLibrary->parsed = std::move(parsed); }
 
 void Register(std::string_view name, ComponentMaker make) { sLibrary->makers[std::string(name)] = make; }
 

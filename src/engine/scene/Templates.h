@@ -24,6 +24,13 @@ bool Exists(std::string_view path);
 /// Parses a template and loads all that it uses, so that its first copy costs no more than the next.
 void Preload(std::string_view path);
 
+/// The templates that a run has read, with all that they use merged in.
+struct Parsed;
+std::shared_ptr<Parsed> parsed();
+/// Lets this run start from what another read from the same files, which it then reads no more, and adds to.
+/// What the templates use, and what their components load, is still loaded by this run.
+void Reuse(std::shared_ptr<Parsed> parsed);
+
 using ComponentMaker = Component& (*)(Node&);
 void Register(std::string_view name, ComponentMaker make);
 

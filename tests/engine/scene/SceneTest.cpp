@@ -103,6 +103,19 @@ TEST_F(SceneTest, ABrokenTemplateNamesFileAndNodeAndLeavesNothing) {
     EXPECT_TRUE(World::topLevel().empty());
 }
 
+TEST_F(SceneTest, ARunThatReusesAnothersTemplatesReadsThemNoMore) {
+    AddResource("Test/base.prefab", R"({"Diarist": {"size": 1}})");
+    Templates::Instantiate("Test/base");
+    const std::shared_ptr<Templates::Parsed> parsed = Templates::parsed();
+    AddResource("Test/base.prefab", R"({"Diarist": {"size": 2}})");
+    for (const float size : {1, 2}) {
+        Restart();
+        Templates::Register<Diarist>();
+        if (size == 1) Templates::Reuse(parsed);
+        EXPECT_EQ(Templates::Instantiate("Test/base").Get<Diarist>().size, size);
+    }
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     Node& root = Build(R"({"children": [{"name": "a", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2},
                                         {"name": "b", "position": [5, 0, 0]}]})");
