@@ -20,8 +20,13 @@ struct Releaser {
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, Releaser<Release>>;
 
+/// What is installed does not change while the process lives, so it is read once for all runs, not at each start.
+FcConfig* Installed() {
+    static const Handle<FcConfig, FcConfigDestroy> installed{FcInitLoadConfigAndFonts()};
+    return installed.get();
+}
+
 struct Shelf {
-    Handle<FcConfig, FcConfigDestroy> installed{FcInitLoadConfigAndFonts()};
     std::map<std::string, Font, std::less<>> fonts;
 
     const Font& Open(std::string_view pattern) {
@@ -44,10 +49,10 @@ std::string_view CjkPattern(std::string_view language) {
 /// The file, and the face's index in it.
 std::pair<std::string, int> Locate(const std::string& name) {
     const Handle<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    FcConfigSubstitute(sShelf->installed.get(), wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(Installed(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
-    const Handle<FcPattern, FcPatternDestroy> match(FcFontMatch(sShelf->installed.get(), wanted.get(), &result));
+    const Handle<FcPattern, FcPatternDestroy> match(FcFontMatch(Installed(), wanted.get(), &result));
     FcChar8* file = nullptr;
     int index = 0;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
