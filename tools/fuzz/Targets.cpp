@@ -16,7 +16,10 @@ namespace rumble {
 namespace {
 
 constexpr int kLevelsCleared = 9;
-constexpr double kLookSeconds = 0.6;
+/// Coarser frames and looks just long enough for a panel to open reach all that finer and longer ones did, in fewer
+/// frames; a shorter race reaches less.
+constexpr int kFramesPerSecond = 10;
+constexpr double kLookSeconds = 0.3;
 constexpr double kRaceSeconds = 4;
 
 constexpr const char* kRemoteParams = R"({"ads": true, "ratingsGuide": true, "redeem": true, "challengeCost": 10,
@@ -46,7 +49,7 @@ constexpr const char* kPromotionCard = R"({"code": 0, "data": {"adId": 7, "video
 
 DriverOptions Options(const FilePath& assets = Files::ShippedFolder()) {
     return {.values = {{"gamePlayTimes", kLevelsCleared}},
-            .framesPerSecond = 20,
+            .framesPerSecond = kFramesPerSecond,
             .channel = "android_googleplay",
             .assets = assets};
 }
