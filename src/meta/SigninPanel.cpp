@@ -9,6 +9,8 @@
 #include "meta/Countdown.h"
 #include "meta/Palette.h"
 
+#include <climits>
+
 namespace rumble {
 namespace {
 
@@ -23,6 +25,11 @@ const Vec2 kGetAloneSize{300, 120};
 /// 0 for an item.
 int AmountOf(const SigninTemplate& gift) {
     return gift.coinRewardCount > 0 ? gift.coinRewardCount : std::max(gift.gemRewardCount, 0);
+}
+
+/// A gift's amount multiplied, which a huge amount in the table made overflow.
+int Times(int multiple, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{multiple} * amount, INT_MIN, INT_MAX));
 }
 
 void ShowDay(Node& slot, const SigninTemplate& gift, int day, int today) {
@@ -87,7 +94,7 @@ void SigninPanel::Offer(const SigninTemplate& today) {
     auto& get = ccget_CustomButton->node().Get<Rect>();
     get.setAnchoredPosition(multipliable ? kGetBesideAdvertAt : kGetAloneAt);
     get.setSize(multipliable ? kGetBesideAdvertSize : kGetAloneSize);
-    ccgetfreeCount_Text->setText(GameManager::KM(GameManager::signinGetfreeMultiple() * AmountOf(today)));
+    ccgetfreeCount_Text->setText(GameManager::KM(Times(GameManager::signinGetfreeMultiple(), AmountOf(today))));
     ccgetfreeCoin_Image->setSprite(UIAtlas::GetSprite(today.coinRewardCount > 0 ? "sign_coin1" : "game_diamond"));
 }
 
@@ -116,12 +123,12 @@ std::string_view SigninPanel::Give(const SigninTemplate& gift, int multiple) {
     ShopManager& shop = ShopManager::Instance();
     if (gift.coinRewardCount > 0) {
         GameManager::FlyCoinFrom(node());
-        GameManager::AddCoin(multiple * gift.coinRewardCount, source);
+        GameManager::AddCoin(Times(multiple, gift.coinRewardCount), source);
         return "coin";
     }
     if (gift.gemRewardCount > 0) {
         GameManager::FlyGemFrom(node());
-        GameManager::AddGem(multiple * gift.gemRewardCount, source);
+        GameManager::AddGem(Times(multiple, gift.gemRewardCount), source);
         return "diamond";
     }
     ShopData& item = gift.weaponReward ? static_cast<ShopData&>(*shop.weaponDic().at(gift.weaponReward->key))

@@ -82,6 +82,16 @@ TEST_F(HomeTest, TenDaysOfSigningInGiveEachGiftOnce) {
     EXPECT_TRUE(game().IsVisible("SigninPanel/completed"));
 }
 
+TEST_F(HomeTest, AHugeSigninGiftMultipliedFillsTheWallet) {
+    mAssets.PutRow("SigninTemplate", "1,icon_coin,,,2147483647,0");
+    Arrive(5, {{"coin", 0}});
+    Tap("signinBtn");
+    EXPECT_EQ(game().TextOf("SigninPanel/getfreeCount"), GameManager::KM(INT_MAX));
+    Tap("SigninPanel/getfree");
+    game().Wait(1);
+    EXPECT_EQ(GameManager::coin(), INT_MAX);
+}
+
 TEST_F(HomeTest, TheExchangeTradesAtItsPricesAndTheShieldOutlastsANewWeapon) {
     Arrive(8, {{"gem", 0}});
     Tap("shieldBtn");
