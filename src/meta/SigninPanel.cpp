@@ -2,14 +2,13 @@
 
 #include "data/GameManager.h"
 #include "data/shop/ShopManager.h"
+#include "engine/core/math/Math.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/util/VeskUtils.h"
 #include "meta/Countdown.h"
 #include "meta/Palette.h"
-
-#include <climits>
 
 namespace rumble {
 namespace {
@@ -28,9 +27,7 @@ int AmountOf(const SigninTemplate& gift) {
 }
 
 /// A gift's amount multiplied, which a huge amount in the table made overflow.
-int Times(int multiple, int amount) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{multiple} * amount, INT_MIN, INT_MAX));
-}
+int Times(int multiple, int amount) { return HeldToInt(int64_t{multiple} * amount); }
 
 void ShowDay(Node& slot, const SigninTemplate& gift, int day, int today) {
     slot.Descendant("bg").Get<Image>().setColor(day == today ? Palette::kGreen : Palette::kPaper);

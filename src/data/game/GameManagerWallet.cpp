@@ -1,8 +1,6 @@
 #include "data/GameManager.h"
+#include "engine/core/math/Math.h"
 #include "engine/io/Store.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace rumble {
 namespace {
@@ -32,9 +30,7 @@ public:
     }
 
 private:
-    void Change(int64_t amount) {
-        setBalance(static_cast<int>(std::clamp<int64_t>(balance() + amount, INT_MIN, INT_MAX)));
-    }
+    void Change(int64_t amount) { setBalance(HeldToInt(int64_t{balance()} + amount)); }
 
     std::string_view mKey;
     std::string_view mTrackedName;

@@ -2,6 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/tables/levels/LevelTemplate.h"
+#include "engine/core/math/Math.h"
 #include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/Motions.h"
@@ -37,7 +38,8 @@ void PayoutPanel::OnClickNoThanks() {
 void PayoutPanel::GetRewards(int multiple) {
     const bool multiplied = multiple > 1;
     const std::string reason = Format("{0}_result{1}", EnumName(mOffer.levelType), multiplied ? "_ad" : "");
-    Pay(mOffer.amount * multiple, multiplied ? ccgetfree_CustomButton->node() : rewardIcon(), reason);
+    Pay(HeldToInt(int64_t{mOffer.amount} * multiple), multiplied ? ccgetfree_CustomButton->node() : rewardIcon(),
+        reason);
     CallAfter(kReplayDelaySeconds, &PayoutPanel::OnReplayGame);
     mOffer.payout.multipleCoin = multiple;
     GameManager::TrackEndPlay(EndPlayType::success, mOffer.race, mOffer.payout);

@@ -4,7 +4,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 // Space is +x right, +y up, +z forward, in metres. Angles are degrees.
 namespace rumble {
@@ -30,6 +32,9 @@ inline const Color kWhite{1, 1, 1, 1};
 inline Color ColorFromBytes(int red, int green, int blue, int opacity = 255) {
     return Color(red, green, blue, opacity) / 255.0f;
 }
+
+/// A product or sum worked out in 64 bits, held to what an int can hold, as amounts of coins and gems are.
+inline int HeldToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
