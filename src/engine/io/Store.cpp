@@ -14,7 +14,7 @@ constexpr double kRetrySeconds = 2;
 
 /// How a commit on the writing thread went, told to the main thread, which alone logs and keeps the books.
 struct Outcome {
-    /// Why the file was set aside, and as what: then the new file holds only what this commit wrote.
+    /// Why the file was set aside, and as what. The commit then wrote every value into a new file.
     std::optional<std::pair<std::string, FilePath>> setAside;
     std::exception_ptr failure;
 };
@@ -63,17 +63,14 @@ public:
     void AwaitCommit() {
         if (!mCommit.valid()) return;
         const Outcome outcome = mCommit.get();
-        if (outcome.setAside) {
-            const auto& [damage, aside] = *outcome.setAside;
-            Log::Error("{} is damaged ({}) and was set aside as {}", mPath.string(), damage, aside.string());
-            // The new file lacks every value that this commit did not write.
-            for (const auto& [key, value] : mValues) mCommitting.insert(key);
-        }
+        if (outcome.setAside) ReportSetAside(outcome.setAside->first, outcome.setAside->second);
         if (outcome.failure) {
             if (!mRetryTime) Log::Error("cannot save {} ({}); will keep trying", mPath.string(), What(outcome.failure));
             mRetryTime = Clock::realTime() + kRetrySeconds;
             mFile.reset();
             mUnsaved.merge(mCommitting);
+            // A file set aside left a new one without any of the values, so all of them wait for the next try.
+            if (outcome.setAside) MarkAllUnsaved();
         } else if (std::exchange(mRetryTime, std::nullopt)) {
             Log::Info("{} is being saved again", mPath.string());
         }
@@ -103,9 +100,8 @@ private:
         try {
             OpenFile().ReadInto(mValues);
         } catch (const SettingsFile::Damaged& damage) {
-            const FilePath aside = SetAside();
-            Log::Error("{} is damaged ({}) and was set aside as {}", mPath.string(), damage.what(), aside.string());
-            for (const auto& [key, value] : mValues) mUnsaved.insert(key);
+            ReportSetAside(damage.what(), SetAside());
+            MarkAllUnsaved();
         } catch (const Error&) {
             if (SettingsFile::HasJournal(mPath)) throw;
             SettingsFile(mPath, SettingsFile::Access::frozen).ReadInto(mValues);
@@ -128,6 +124,14 @@ private:
             outcome.failure = std::current_exception();
         }
         return outcome;
+    }
+
+    void ReportSetAside(std::string_view damage, const FilePath& aside) const {
+        Log::Error("{} is damaged ({}) and was set aside as {}", mPath.string(), damage, aside.string());
+    }
+
+    void MarkAllUnsaved() {
+        for (const auto& [key, value] : mValues) mUnsaved.insert(key);
     }
 
     FilePath SetAside() {
