@@ -2,6 +2,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/io/Store.h"
 #include "framework/platform/VeskApplication.h"
+#include "framework/scene/LoadingScene.h"
 #include "support/PlayerTest.h"
 
 #include <sys/wait.h>
@@ -51,6 +52,27 @@ protected:
         game().Wait(1);
     }
 
+    /// Wins the first level, doing its urgent task on the way, and takes the plain reward: all that the end of a race
+    /// pays, and the level that it clears, are one deal.
+    void WinARace(const Callback& beforeDeal) {
+        Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
+        Json& elements = level["MapElements"] = Json::array();
+        for (const double z : {60.0, 90.0})
+            elements.push_back({{"path", "Entities/MapElement/Treasure/gem"}, {"pz", z}});
+        elements.push_back({{"path", "Entities/MapElement/Terminal/finish"}, {"pz", 120.0}});
+        for (Json& element : elements) element.update({{"px", 0.0}, {"py", 0.9}});
+        mAssets.Put("Levels/coast_01.json", level.dump());
+        mAssets.PutRow("UrgentTaskTemplate", "twoGems,task_gem,task.gem,7,gem,2");
+        mAssets.PutRow("LevelTemplate", "coast_01,normal,empty,0,,twoGems,,Levels/coast_01,,");
+        std::filesystem::remove_all(mOptions.profile);
+        Arrive(0);
+        if (Race(game(), 30, RidingStyle::still).state != RaceOutcome::State::won) throw Error("the race was lost");
+        beforeDeal();
+        // The deal is done once the scene reloads.
+        while (!game().WaitFor(LoadingScene::Loading, 0.5))
+            TapAny({"TaskPanel/close", "GameSceneResultPanel/nothanks"});
+    }
+
     /// Confirms a gift code and takes its reward from the box that shows it, as one deal.
     void RedeemACode(const Callback& beforeDeal) {
         std::filesystem::remove_all(mOptions.profile);
@@ -84,6 +106,7 @@ protected:
 
     static constexpr std::string_view kCodeUsedKey = "__RedeemCodeGettedrumble";
     static constexpr Play kShopping = &MishapTest::GoShopping;
+    static constexpr Play kRace = &MishapTest::WinARace;
     static constexpr Play kRedeem = &MishapTest::RedeemACode;
 
 private:
@@ -112,10 +135,10 @@ TEST_F(MishapTest, AKillLeavesEachDealWholeOrUnmade) {
 }
 
 // A deal that takes many frames, and kills spread over all of them.
-TEST_F(MishapTest, AKillLeavesARedeemedCodeWholeOrUnmade) {
+TEST_F(MishapTest, AKillLeavesTheEndOfARaceAndARedeemedCodeWholeOrUnmade) {
     constexpr int kKillsPerDeal = 4;
     RandomSource random(UnitTest::GetInstance()->random_seed());
-    for (const Play play : {kRedeem}) {
+    for (const Play play : {kRace, kRedeem}) {
         std::string before;
         std::chrono::steady_clock::time_point begun;
         (this->*play)([&] {
