@@ -78,6 +78,21 @@ TEST_F(AdvertPolicyTest, AnInterstitialWaitsForTheFifthLevelAndAMinuteAfterAnyAd
     EXPECT_TRUE(ShowsInterstitial());
 }
 
+TEST_F(AdvertPolicyTest, ARuleFromTheServerOutsideItsRangeKeepsItsDefault) {
+    Wait(61);
+    SetRule("inter_end_openLevel", "-1");
+    ClearLevelsUpTo(4);
+    EXPECT_FALSE(ShowsInterstitial());
+    SetRule("inter_end_openLevel", "2147483647");
+    ClearLevelsUpTo(5);
+    EXPECT_TRUE(ShowsInterstitial());
+    SetRule("inter_end_cdSeconds", "-1");
+    EXPECT_FALSE(ShowsInterstitial());
+    SetRule("reward_shield_maxTimes", "-1");
+    AskForVideo();
+    EXPECT_EQ(mEarned, true);
+}
+
 TEST_F(AdvertPolicyTest, ADailyAllowanceComesBackAtMidnight) {
     SetRule("reward_shield_maxTimes", "1");
     AskForVideo();

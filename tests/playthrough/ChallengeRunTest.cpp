@@ -1,4 +1,5 @@
 #include "data/progress/ChallengeManager.h"
+#include "framework/platform/VeskApplication.h"
 #include "race/rider/MotorcycleHost.h"
 #include "support/PlayerTest.h"
 
@@ -71,6 +72,19 @@ TEST_F(ChallengeRunTest, ARunGivenUpPaysItsWonLevelsOnceEvenIfTheGameIsQuitAtOnc
     Launch();
     EXPECT_EQ(GameManager::gem() - gems, 10 + 15);
     EXPECT_EQ(run().state(), ChallengeManager::State::waitChallenge);
+}
+
+TEST_F(ChallengeRunTest, ACostFromTheServerThatWouldPayThePlayerIsNotTaken) {
+    for (const char* cost : {"-5", "-2147483648"}) {
+        std::filesystem::remove_all(mOptions.profile);
+        Arrive(8, {{"flag", 7}});
+        VeskApplication::Instance().ReceiveRemoteParams(fmt::format(R"({{"challengeCost": {}}})", cost));
+        Tap("challengeBtn");
+        EXPECT_EQ(game().TextOf("ChallengePanel/challengeFlagCount"), "3") << cost;
+        TapTwice("ChallengePanel/challenge");
+        AwaitScene();
+        EXPECT_EQ(GameManager::flag(), 4) << cost;
+    }
 }
 
 }  // namespace

@@ -122,10 +122,14 @@ TEST_F(RacePanelsTest, AnUrgentTaskPaysOnlyWhenDoneCountsNoFurtherAndIsReportedE
     };
     for (const Case& race : {Case{1, 0, "fail", "0.5", "1/2"}, Case{3, 7, "success", "1", "2/2"}}) {
         Win(race.gemsOnTheRoad);
-        EXPECT_EQ(GameManager::gem(), race.paid);
         EXPECT_THAT(TakeEvents("gt_urgent_task"),
                     ElementsAre(AllOf(Has("result", race.result), Has("percentage", race.percentage),
                                       Has("percentage_desc", race.progress))));
+        // Paid with the result, as the level is cleared.
+        EXPECT_EQ(GameManager::gem(), 0);
+        Tap("GameSceneResultPanel/nothanks");
+        AwaitScene();
+        EXPECT_EQ(GameManager::gem(), race.paid);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/tables/AllTables.h"
 #include "engine/core/Format.h"
+#include "framework/platform/ABTestManager.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/promotion/MoreGameMaterial.h"
 #include "framework/promotion/MoreGameProtocol.h"
@@ -11,6 +12,8 @@
 #include "playtest/Driver.h"
 #include "playtest/ScriptedBridge.h"
 #include "playtest/StagedAssets.h"
+
+#include <cstring>
 
 namespace rumble {
 namespace {
@@ -22,11 +25,15 @@ constexpr int kFramesPerSecond = 10;
 constexpr double kLookSeconds = 0.3;
 constexpr double kRaceSeconds = 4;
 
+/// The remote parameters, with every number that the game reads from them; GROUP stands for the A/B label that
+/// begins an advert rule's name.
 constexpr const char* kRemoteParams = R"({"ads": true, "ratingsGuide": true, "redeem": true, "challengeCost": 10,
-    "inter_end_open": true, "inter_end_maxTimes": 5, "inter_end_cdSeconds": 30, "inter_end_openLevel": 2,
-    "banner_game_maxTimes": 5, "banner_game_cdSeconds": 30, "reward_shield_cdSeconds": 5,
-    "gameRewardGetfreeMultiple": 4, "getfreeGemRewardMultiple": 2, "getfreeGemRewardCount": 50,
-    "signinGetfreeMultiple": 3})";
+    "GROUP_inter_end_open": true, "GROUP_inter_end_maxTimes": 5, "GROUP_inter_end_cdSeconds": 30,
+    "GROUP_inter_end_openLevel": 2, "GROUP_banner_game_maxTimes": 5, "GROUP_reward_gem_getfree_maxTimes": 3,
+    "GROUP_reward_shield_cdSeconds": 5, "gameRewardGetfreeMultiple": 4, "getfreeGemRewardMultiple": 2,
+    "getfreeGemRewardCount": 50, "signinGetfreeMultiple": 3})";
+/// Enough for a run at the cost above, so that a cost that the edits change is spent.
+constexpr int kFlags = 12;
 
 constexpr const char* kMessages = R"(callback_didShowAdWithTag tag
 callback_didCompleteAdWithTag tag
@@ -72,11 +79,14 @@ private:
     std::string mMangled;
 };
 
-/// Looks into the home page's panels, and races a little.
-void Play(Driver& game) {
+/// Looks into the home page's panels, and races a little; `challenge` begins a challenge run when the flags allow.
+void Play(Driver& game, bool challenge = false) {
     game.Until("FullScreenEvent");
-    for (const char* button : {"TaskPanel/close", "TrialPanel/trial", "TaskPanel/close", "signinBtn",
-                               "SigninPanel/getfree", "SigninPanel/close", "challengeBtn", "ChallengePanel/close"}) {
+    std::vector<const char*> buttons{"TaskPanel/close",     "TrialPanel/trial",  "TaskPanel/close", "signinBtn",
+                                     "SigninPanel/getfree", "SigninPanel/close", "challengeBtn"};
+    if (challenge) buttons.push_back("ChallengePanel/challenge");
+    buttons.push_back("ChallengePanel/close");
+    for (const char* button : buttons) {
         game.Wait(kLookSeconds);
         if (game.CanTap(button)) game.Tap(button);
     }
@@ -85,9 +95,14 @@ void Play(Driver& game) {
 }
 
 void RemoteParams(Mangler& mangler) {
-    Game game(Options());
-    VeskApplication::Instance().ReceiveRemoteParams(mangler.Mangle(kRemoteParams));
-    Play(game);
+    DriverOptions options = Options();
+    options.values["flag"] = kFlags;
+    Game game(options);
+    std::string params = kRemoteParams;
+    for (size_t at = params.find("GROUP"); at != std::string::npos; at = params.find("GROUP", at))
+        params.replace(at, std::strlen("GROUP"), ABTestManager::abtValue());
+    VeskApplication::Instance().ReceiveRemoteParams(mangler.Mangle(params));
+    Play(game, /*challenge=*/true);
 }
 
 void NativeMessages(Mangler& mangler) {

@@ -194,6 +194,8 @@ private:
     void OnShowRateInGame();
     void OnShowTaskPanelBeforeResult();
     void TakeUrgentTaskRewards();
+    /// In the frame that the result pays: the urgent task's reward, and the level counter moves on.
+    void SettleRace();
     void OnShowGemResult();
     void OnShowResultPanel();
     void OfferTriedItem();

@@ -174,24 +174,25 @@ void GameScene::TakeUrgentTaskRewards() {
     if (mUrgentTaskPanel) mUrgentTaskPanel->TakeRewards();
 }
 
+void GameScene::SettleRace() {
+    if (mUrgentTaskPanel) mUrgentTaskPanel->PayRewards();
+    ThemeManager::Instance().CompleteGame();
+}
+
 void GameScene::OnShowGemResult() {
-    const auto done = [](PopupPanel&) {
-        ThemeManager::Instance().CompleteGame();
-        RaceMode::Reload();
-    };
+    const auto done = [](PopupPanel&) { RaceMode::Reload(); };
     GameSceneGemResultPanel::Create(*ccPopupLayer, *mCurrentLevel, mContinueTimes, report().duration, mGemRewardCount,
-                                    done);
+                                    WhileAlive([this] { SettleRace(); }), done);
 }
 
 void GameScene::OnShowResultPanel() {
     const auto done = [this](PopupPanel& panel) {
-        ThemeManager::Instance().CompleteGame();
         if (!mLastTrialShopData) return RaceMode::Reload();
         panel.Close();
         OfferTriedItem();
     };
     GameSceneResultPanel::Create(*ccPopupLayer, report().duration, mContinueTimes, mGemRewardCount, mFinish->rank,
-                                 mDefeatPlayerCount, WhileAlive(done));
+                                 mDefeatPlayerCount, WhileAlive([this] { SettleRace(); }), WhileAlive(done));
 }
 
 void GameScene::OfferTriedItem() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/game/RemoteNumbers.h"
+
 #include <string>
 
 namespace rumble {
@@ -35,10 +37,10 @@ enum class eAdsTag {
 struct AdsControlInformation {
     bool open = true;
     /// Adverts a day.
-    int maxTimes = 99999;
+    int maxTimes = RemoteNumbers::kAdvertsADay.fallback;
     /// An interstitial waits this long after any finished advert, and for this many cleared levels.
-    int cdSeconds = 60;
-    int openLevel = 5;
+    int cdSeconds = RemoteNumbers::kInterstitialPauseSeconds.fallback;
+    int openLevel = RemoteNumbers::kInterstitialFirstLevel.fallback;
     /// Holds the version and the A/B group, so that a change of either starts afresh.
     std::string name;
 

@@ -1,4 +1,5 @@
 #include "data/GameManager.h"
+#include "data/game/RemoteNumbers.h"
 #include "data/progress/ThemeManager.h"
 #include "engine/core/time/Clock.h"
 #include "engine/io/Store.h"
@@ -27,9 +28,9 @@ AdsControlInformation FetchRule(eAdsTag tag) {
     AdsControlInformation rule;
     rule.name = fmt::format("{}_{}", ABTestManager::abtValue(), EnumName(tag));
     rule.open = App().GetRemoteBool(rule.name + "_open", rule.open);
-    rule.maxTimes = App().GetRemoteInt(rule.name + "_maxTimes", rule.maxTimes);
-    rule.cdSeconds = App().GetRemoteInt(rule.name + "_cdSeconds", rule.cdSeconds);
-    rule.openLevel = App().GetRemoteInt(rule.name + "_openLevel", rule.openLevel);
+    rule.maxTimes = RemoteNumbers::kAdvertsADay.Read(rule.name);
+    rule.cdSeconds = RemoteNumbers::kInterstitialPauseSeconds.Read(rule.name);
+    rule.openLevel = RemoteNumbers::kInterstitialFirstLevel.Read(rule.name);
     return rule;
 }
 

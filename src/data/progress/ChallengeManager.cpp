@@ -1,9 +1,9 @@
 #include "data/progress/ChallengeManager.h"
 
 #include "data/GameManager.h"
+#include "data/game/RemoteNumbers.h"
 #include "data/tables/References.h"
 #include "engine/io/Store.h"
-#include "framework/platform/VeskApplication.h"
 
 #include <algorithm>
 
@@ -11,7 +11,6 @@ namespace rumble {
 namespace {
 
 constexpr int kContinuesPerRun = 3;
-constexpr int kDefaultCostInFlags = 3;
 
 constexpr std::string_view kLevelIndexKey = "challengeLevelIndex";
 constexpr std::string_view kChallengingKey = "isChallenging";
@@ -43,9 +42,7 @@ ChallengeManager::State ChallengeManager::state() const {
     return completedLevelCount() > 0 ? State::rewards : State::waitChallenge;
 }
 
-int ChallengeManager::cost() const {
-    return VeskApplication::Instance().GetRemoteInt("challengeCost", kDefaultCostInFlags);
-}
+int ChallengeManager::cost() const { return RemoteNumbers::kChallengeCost.Read(); }
 
 int ChallengeManager::levelCount() const { return static_cast<int>(mTemplate->theme->levelList.size()); }
 const Row<LevelTemplate>& ChallengeManager::currentLevel() const { return mTemplate->theme->levelList[mLevelIndex]; }

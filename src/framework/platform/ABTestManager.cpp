@@ -28,7 +28,8 @@ std::string autoName() { return fmt::format("v{}", Device::applicationVersion())
 
 void SetWithWeights(const std::string& name, const std::vector<int>& weights) {
     const std::string key = "abtest_" + name;
-    if (!Store::Has(key) || Store::GetInt(key) >= std::ssize(weights)) Store::SetInt(key, Draw(weights));
+    const int stored = Store::GetInt(key, -1);
+    if (!Store::Has(key) || stored < 0 || stored >= std::ssize(weights)) Store::SetInt(key, Draw(weights));
     Fixed(name, Store::GetInt(key));
 }
 

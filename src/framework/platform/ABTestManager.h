@@ -11,7 +11,7 @@ namespace rumble::ABTestManager {
 /// "v" and the application's version, so that each version starts a new test.
 std::string autoName();
 
-/// Keeps the stored group, or draws one.
+/// Keeps the stored group while it is one of the weights', or draws one.
 void SetWithWeights(const std::string& name, const std::vector<int>& weights);
 void SetWithWeights(const std::vector<int>& weights);
 /// The same with even chances.

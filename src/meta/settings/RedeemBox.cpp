@@ -49,10 +49,9 @@ void RedeemBox::OnClickConfirm() {
     if (gift == mRedeemCodes.end()) return Tips::Show(GameManager::GetText("@3016"));
     if (Store::GetInt(usedKey) == 1) return Tips::Show(GameManager::GetText("@3015"));
 
-    Store::SetInt(usedKey, 1);
     GameManager::Track("gt_redeemcode", "redeemcode", code);
-    RewardBox::Create(gift->second.isGem ? RewardBox::RewardType::gem : RewardBox::RewardType::coin,
-                      gift->second.count);
+    RewardBox::Create(gift->second.isGem ? RewardBox::RewardType::gem : RewardBox::RewardType::coin, gift->second.count,
+                      usedKey);
     Close();
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/ui/PopupPanel.h"
 
+#include <string>
+
 namespace rumble {
 
 class CustomButton;
@@ -13,11 +15,13 @@ class RewardBox final : public PopupPanel {
 public:
     enum class RewardType { coin, gem };
 
-    static void Create(RewardType type, int count);
+    /// `usedKey` marks the code as used in the store; it is set in the frame that pays, and a code so marked pays
+    /// nothing.
+    static void Create(RewardType type, int count, std::string usedKey);
 
 private:
     void OnCreate() override;
-    void Init(RewardType type, int count);
+    void Init(RewardType type, int count, std::string usedKey);
     void OnClickGet();
 
     Child<Image> ccicon_Image{this, "icon"};
@@ -26,6 +30,7 @@ private:
 
     RewardType mType = RewardType::coin;
     int mRewardCount = 0;
+    std::string mUsedKey;
 };
 
 }  // namespace rumble

@@ -75,15 +75,17 @@ void UrgentTaskPanel::StampDone() {
 
 void UrgentTaskPanel::TakeRewards() {
     const UrgentTaskTemplate& row = mUrgentTask->templateRow();
-    if (completed()) {
-        GameManager::FlyGemFrom(ccthumbnail_Rect->node());
-        GameManager::AddGem(row.gemRewardCount, "UrgentTask");
-    }
     ccthumbnail_Rect->node().setActive(false);
     const double share = completed() ? 1 : static_cast<double>(mUrgentTask->instanceValue()) / std::max(row.value, 1);
     GameManager::Track("gt_urgent_task", {{"result", completed() ? "success" : "fail"},
                                           {"percentage", share},
                                           {"percentage_desc", mUrgentTask->progress()}});
+}
+
+void UrgentTaskPanel::PayRewards() {
+    if (!completed() || std::exchange(mPaid, true)) return;
+    GameManager::FlyGemFrom(ccthumbnail_Rect->node());
+    GameManager::AddGem(mUrgentTask->templateRow().gemRewardCount, "UrgentTask");
 }
 
 }  // namespace rumble

@@ -19,8 +19,10 @@ public:
 
     /// Something of that kind has happened in the race.
     void Excute(UrgentTaskType type);
-    /// After a win: pays a completed task, and reports the outcome either way.
+    /// After a win: puts the count away, and reports the outcome either way.
     void TakeRewards();
+    /// With the race's result: pays a completed task, once.
+    void PayRewards();
 
 private:
     void Init(const UrgentTaskTemplate& row);
@@ -39,6 +41,7 @@ private:
     Child<Image> ccgetted_Image{this, "getted"};
 
     std::optional<UrgentTask> mUrgentTask;
+    bool mPaid = false;
 };
 
 }  // namespace rumble

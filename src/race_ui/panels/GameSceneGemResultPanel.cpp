@@ -15,7 +15,7 @@ constexpr int kReportedRank = 1;
 }  // namespace
 
 void GameSceneGemResultPanel::Create(Node& parent, const LevelTemplate& level, int continueTimes, float gameTime,
-                                     int gemCount, Completion callback) {
+                                     int gemCount, Callback settle, Completion callback) {
     auto& panel =
         VeskUtils::Instantiate("UI/Prefabs/GameScene/GameSceneGemResultPanel", &parent).Add<GameSceneGemResultPanel>();
     panel.cctitle_Text->setText(GameManager::GetText(level.type == LevelType::bonus ? "@19002" : "@20003"));
@@ -29,7 +29,7 @@ void GameSceneGemResultPanel::Create(Node& parent, const LevelTemplate& level, i
         .race = {.duration = gameTime, .percentage = 1, .rank = kReportedRank, .continueTimes = continueTimes},
         .payout = {.leveldiamond = gemCount},
     };
-    panel.Present(std::move(offer), std::move(callback));
+    panel.Present(std::move(offer), std::move(settle), std::move(callback));
 }
 
 void GameSceneGemResultPanel::Pay(int amount, const Node& source, std::string_view reason) {

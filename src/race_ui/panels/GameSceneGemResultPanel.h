@@ -10,7 +10,7 @@ struct LevelTemplate;
 class GameSceneGemResultPanel final : public PayoutPanel {
 public:
     static void Create(Node& parent, const LevelTemplate& level, int continueTimes, float gameTime, int gemCount,
-                       Completion callback);
+                       Callback settle, Completion callback);
 
 private:
     void Pay(int amount, const Node& source, std::string_view reason) override;

@@ -17,7 +17,7 @@ constexpr float kLongestDeclineDelaySeconds = 2;
 }  // namespace
 
 void GameSceneResultPanel::Create(Node& parent, float gameTime, int continueTimes, int gemCount, int rank,
-                                  int defeatPlayerCount, Completion callback) {
+                                  int defeatPlayerCount, Callback settle, Completion callback) {
     const ThemeManager& themes = ThemeManager::Instance();
     const int coins = GameManager::GetRewards(defeatPlayerCount, rank);
     auto& panel =
@@ -39,7 +39,7 @@ void GameSceneResultPanel::Create(Node& parent, float gameTime, int continueTime
                  .continueTimes = continueTimes},
         .payout = {.leveldiamond = gemCount, .levelEndCoin = coins},
     };
-    panel.Present(std::move(offer), std::move(callback));
+    panel.Present(std::move(offer), std::move(settle), std::move(callback));
 }
 
 void GameSceneResultPanel::ShowTally(int rank, int defeatPlayerCount) {

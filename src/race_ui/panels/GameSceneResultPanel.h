@@ -9,7 +9,7 @@ class GameSceneResultPanel final : public PayoutPanel {
 public:
     /// The winner's `rank` is 0. `gemCount` is only reported.
     static void Create(Node& parent, float gameTime, int continueTimes, int gemCount, int rank, int defeatPlayerCount,
-                       Completion callback);
+                       Callback settle, Completion callback);
 
 private:
     void ShowTally(int rank, int defeatPlayerCount);

@@ -17,8 +17,9 @@ constexpr float kReplayDelaySeconds = 1;
 
 std::vector<Node*> PayoutPanel::popupTransforms() const { return {&*ccpart1, &ccgetfree_CustomButton->node()}; }
 
-void PayoutPanel::Present(Offer offer, Completion callback) {
+void PayoutPanel::Present(Offer offer, Callback settle, Completion callback) {
     mOffer = std::move(offer);
+    mSettle = std::move(settle);
     onResultCompleted.Add(std::move(callback));
     ccmultiple_Text->setText(Format("x{0}", mOffer.multiple));
     ccgetfreeCount_Text->setText(GameManager::KM(mOffer.amount * mOffer.multiple));
@@ -43,6 +44,7 @@ void PayoutPanel::GetRewards(int multiple) {
     CallAfter(kReplayDelaySeconds, &PayoutPanel::OnReplayGame);
     mOffer.payout.multipleCoin = multiple;
     GameManager::TrackEndPlay(EndPlayType::success, mOffer.race, mOffer.payout);
+    if (mSettle) mSettle();
 }
 
 void PayoutPanel::OnReplayGame() {

@@ -11,6 +11,10 @@ enum class LevelType;
 
 /// The base of the panels that pay for a won level: the plain reward, or a multiple of it for an advert.
 /// After paying, and an interstitial, it hands back to its caller, who removes it.
+///
+/// The caller's `settle` runs in the frame that pays, for the rest of what the race pays and the level that it
+/// clears: a frame's writes are saved whole or not at all, so a kill can neither keep the reward and lose the level
+/// nor the other way round.
 class PayoutPanel : public RaceEndPanel {
 public:
     using Completion = std::function<void(PopupPanel&)>;
@@ -27,7 +31,7 @@ protected:
         RacePayout payout;
     };
 
-    void Present(Offer offer, Completion callback);
+    void Present(Offer offer, Callback settle, Completion callback);
     /// Flies the currency from `source` to the currency box, and credits it.
     virtual void Pay(int amount, const Node& source, std::string_view reason) = 0;
     /// Where the plain reward is pictured.
@@ -42,6 +46,7 @@ private:
     void GetRewards(int multiple);
     void OnReplayGame();
 
+    Callback mSettle;
     Event<PopupPanel&> onResultCompleted;
 
     Child<Node> ccpart1{this, "part1"};

@@ -3,6 +3,8 @@
 #include "framework/platform/ABTestManager.h"
 #include "support/EngineTest.h"
 
+#include <climits>
+
 namespace rumble {
 namespace {
 
@@ -29,6 +31,15 @@ TEST_F(ABTestManagerTest, TheGroupHoldsAcrossRunsWhileItExists) {
 
     ABTestManager::SetWithWeights({0, 1});
     EXPECT_EQ(Store::GetInt("abtest_" + ABTestManager::autoName()), 1);
+}
+
+TEST_F(ABTestManagerTest, AStoredGroupOutsideTheWeightsIsDrawnAgain) {
+    for (const int stored : {-1, INT_MIN, 3, INT_MAX}) {
+        Store::SetInt("abtest_" + ABTestManager::autoName(), stored);
+        ABTestManager::SetWithWeights({0, 1, 0});
+        EXPECT_EQ(ABTestManager::Get(), 1) << stored;
+        EXPECT_EQ(Store::GetInt("abtest_" + ABTestManager::autoName()), 1) << stored;
+    }
 }
 
 }  // namespace
