@@ -1,5 +1,8 @@
 #include "data/progress/ThemeManager.h"
 #include "engine/core/time/Clock.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -166,6 +169,50 @@ TEST_F(RacePanelsTest, TheLevelTipReadsThroughoutItsFlashAndKeepsClearOfTheHeart
         EXPECT_TRUE(Canvas::ScreenArea(banner.node()).Grown(4).Overlap(heart).empty()) << waited;
     }
     EXPECT_GE(worst, kReadable);
+}
+
+/// The boxes on the screen of the rank signs that are drawn in front of the camera.
+std::vector<Area> RankSignsInSight() {
+    std::vector<Area> signs;
+    const Camera& camera = *Camera::main();
+    for (Node& root : World::topLevel()) {
+        root.Walk(
+            [&](Node& node) {
+                const auto* sign = node.Find<MeshRenderer>();
+                if (node.name() != "rank_en" || !sign || !sign->live() || node.worldScale().x == 0) return;
+                Area box = Area::Nothing();
+                for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                    const Vec3 drawn = camera.WorldToScreen(
+                        node.position() + node.rotation() * Vec3(corner * Vec2(node.worldScale()) / 2.0f, 0));
+                    if (drawn.z <= 0) return;
+                    box = box.Joined({Vec2(drawn), Vec2(drawn)});
+                }
+                signs.push_back(box);
+            },
+            Node::Among::active);
+    }
+    return signs;
+}
+
+TEST_F(RacePanelsTest, RankSignsStayWhollyOnTheScreenAtHomeAndInTheRace) {
+    // Rounding at the edge.
+    constexpr float kSlack = 1;
+    const Area screen = Area{{0, 0}, Vec2(mOptions.size)}.Grown(kSlack);
+    int seen = 0;
+    const auto expectInside = [&](std::string_view when) {
+        for (const Area& sign : RankSignsInSight()) {
+            ++seen;
+            EXPECT_EQ(sign.Overlap(screen), sign)
+                << when << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
+        }
+    };
+    Arrive(1);
+    for (int frame = 0; frame < 120; ++frame, game().Step()) expectInside("at home");
+    for (int look = 0; look < 80; ++look) {
+        Race(game(), 0.25);
+        expectInside("in the race");
+    }
+    EXPECT_GT(seen, 100) << "the signs were out of sight";
 }
 
 TEST_F(RacePanelsTest, TheRaceAndItsPanelsHaveRoomForTheirTextsInEveryLanguage) {

@@ -1,0 +1,38 @@
+#include "engine/render/renderers/KeptOnScreen.h"
+
+#include "engine/core/Input.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Area.h"
+
+namespace rumble {
+
+void KeptOnScreen::OnCreate() {
+    mPlaced = node().localPosition();
+    mScale = node().localScale();
+}
+
+void KeptOnScreen::OnLateFrame() {
+    node().setLocal({mPlaced, node().localRotation(), mScale});
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const Vec3 hung = node().position();
+    const Vec3 drawn = camera->WorldToScreen(hung);
+    const Vec4 safe = Screen::safeArea();
+    const Area screen{{safe.x, safe.y}, {safe.x + safe.z, safe.y + safe.w}};
+    // A sign whose point is off the screen goes with it.
+    if (drawn.z <= 0 || !screen.Contains(Vec2(drawn))) return node().setLocalScale(kZero);
+    // The quad is a unit square about its node.
+    const Quat facing = camera->node().rotation();
+    const Vec2 half = Vec2(node().worldScale()) / 2.0f;
+    const Vec2 halfPixels{glm::distance(Vec2(camera->WorldToScreen(hung + facing * kRight * half.x)), Vec2(drawn)),
+                          glm::distance(Vec2(camera->WorldToScreen(hung + facing * kUp * half.y)), Vec2(drawn))};
+    const Vec2 low = screen.min + halfPixels;
+    const Vec2 high = screen.max - halfPixels;
+    if (glm::any(glm::greaterThan(low, high))) return;
+    const Vec2 kept = glm::clamp(Vec2(drawn), low, high);
+    if (kept == Vec2(drawn)) return;
+    node().setPosition(hung + camera->ScreenToWorld({kept, drawn.z}) - camera->ScreenToWorld(drawn));
+}
+
+}  // namespace rumble
