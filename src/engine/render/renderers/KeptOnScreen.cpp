@@ -29,10 +29,12 @@ void KeptOnScreen::OnLateFrame() {
                           glm::distance(Vec2(camera->WorldToScreen(hung + facing * kUp * half.y)), Vec2(drawn))};
     const Vec2 low = screen.min + halfPixels;
     const Vec2 high = screen.max - halfPixels;
-    if (glm::any(glm::greaterThan(low, high))) return;
-    const Vec2 kept = glm::clamp(Vec2(drawn), low, high);
-    if (kept == Vec2(drawn)) return;
-    node().setPosition(hung + camera->ScreenToWorld({kept, drawn.z}) - camera->ScreenToWorld(drawn));
+    if (glm::any(glm::greaterThan(low, high)) || glm::any(glm::equal(halfPixels, Vec2(0)))) return;
+    const Vec2 shift = glm::clamp(Vec2(drawn), low, high) - Vec2(drawn);
+    if (shift == Vec2(0)) return;
+    // Along the camera's own axes, by the metres that a pixel is worth here, as the world is drawn.
+    const Vec2 metres = shift * half / halfPixels;
+    node().setPosition(hung + facing * (kRight * metres.x + kUp * metres.y));
 }
 
 }  // namespace rumble
