@@ -80,8 +80,9 @@ Area FingerHint::GlyphsOnScreen(const Text& text) {
 }
 
 void FingerHint::OnLateFrame() {
-    const Node& target = *node().parent();
-    const Area seen = Canvas::ScreenArea(target);
+    const Node* target = node().parent();
+    if (!target || !target->Find<Rect>()) return;
+    const Area seen = Canvas::ScreenArea(*target);
     const bool resting = mLastSeen && Near(seen, *mLastSeen, kRestPixels);
     mLastSeen = seen;
     if (!resting || seen.empty() || (mPlacedFor && Near(seen, *mPlacedFor, kMovedPixels))) return;
