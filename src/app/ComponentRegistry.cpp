@@ -12,6 +12,7 @@
 #include "framework/scene/SplashNode.h"
 #include "framework/ui/CanvasScalerAdjust.h"
 #include "framework/ui/CustomButton.h"
+#include "framework/ui/FingerHint.h"
 #include "framework/ui/ScreenAdapter.h"
 #include "framework/ui/ScrollRectDrag.h"
 #include "framework/ui/UIEvent.h"
@@ -48,6 +49,7 @@ void RegisterGameComponents() {
     Templates::Register<CanvasScalerAdjust>();
     Templates::Register<ScreenAdapter>();
     Templates::Register<CustomButton>();
+    Templates::Register<FingerHint>();
     Templates::Register<ScrollRectDrag>();
     Templates::Register<UIEvent>();
     Templates::Register<FollowCamera>();

@@ -174,9 +174,11 @@ TEST_F(GarageTest, TheFingersLeadToAFirstWeaponThatIsRacedWithAndKept) {
     Enter("weaponBtn");
     EXPECT_TRUE(Shows(weapon("bat")));
     EXPECT_TRUE(game().IsVisible("GemBuy/hand"));
+    ExpectFingerBeside("GemBuy");
     TapAndWait("GemBuy");
     EXPECT_EQ(GameManager::gem(), 0);
     EXPECT_TRUE(game().IsVisible("Play/hand"));
+    ExpectFingerBeside("Play");
     TapAndWait("AdsUpgrade");
     Enter("Play");
     EXPECT_EQ(host().player()->weaponAttribute()->key, "bat:2");
@@ -309,13 +311,15 @@ TEST_F(TrialTest, AFreeTrialIsRacedAtTheTopLevelAndLeadsToTheGarage) {
     ComeToTheOffer("weapon");
     EXPECT_FALSE(game().IsVisible("TrialPanel/close"));
     EXPECT_TRUE(game().IsVisible("TrialPanel/trial/hand"));
+    ExpectFingerBeside("TrialPanel/trial");
     Tap("TrialPanel/trial");
     TapAndWait("GameAttributePanel/weapon");
     EXPECT_EQ(weapon("bat").level(), 1);
     EXPECT_EQ(host().player()->weaponAttribute(), weapon("bat").maxAttribute().get());
 
     WinAndTakeTheResult();
-    EXPECT_TRUE(game().IsVisible("TrialPanel/get/hand"));
+    game().Until("TrialPanel/get/hand", 2);
+    ExpectFingerBeside("TrialPanel/get");
     Enter("TrialPanel/get");
     EXPECT_TRUE(Shows(weapon("bat")));
     EXPECT_FALSE(weapon("bat").getted() || GameManager::guideFirstTrialGet());

@@ -30,6 +30,8 @@ TEST_F(HomeTest, ANewPlayerMeetsOneFeatureAfterEachLevel) {
         for (int index = 0; index < 8; ++index) EXPECT_EQ(game().IsVisible(features[index]), index < cleared) << index;
         EXPECT_EQ(HasFinger("GameAttributePanel/weapon"), cleared == 1);
         EXPECT_EQ(HasFinger("challengeBtn"), cleared == 8);
+        if (cleared == 1) ExpectFingerBeside("GameAttributePanel/weapon");
+        if (cleared == 8) ExpectFingerBeside("challengeBtn");
         if (cleared == 1) Tap("GameAttributePanel/weapon");
         game().Wait(3);
         if (cleared == 8) break;

@@ -1,5 +1,11 @@
 #include "data/progress/ThemeManager.h"
 #include "engine/core/time/Clock.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "framework/scene/LoadingScene.h"
 #include "playtest/ScriptedBridge.h"
 #include "support/PlayerTest.h"
@@ -131,6 +137,82 @@ TEST_F(RacePanelsTest, AnUrgentTaskPaysOnlyWhenDoneCountsNoFurtherAndIsReportedE
         AwaitScene();
         EXPECT_EQ(GameManager::gem(), race.paid);
     }
+}
+
+/// How far apart two colours are to the eye, from 1 (the same) to 21 (black and white).
+float Contrast(const Color& one, const Color& other) {
+    const auto luminance = [](const Color& color) {
+        const auto linear = [](float value) {
+            return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+TEST_F(RacePanelsTest, TheLevelTipReadsThroughoutItsFlashAndKeepsClearOfTheHeart) {
+    // What large letters need against their ground.
+    constexpr float kReadable = 3;
+    Arrive(8);
+    Race(game(), 0.1, RidingStyle::still);
+    const Image& banner = game().Find("gameTipsNode").Get<Image>();
+    const Text& tip = game().Find("gameTips").Get<Text>();
+    ASSERT_FALSE(tip.text().empty());
+    float worst = INFINITY;
+    for (double waited = 0; waited < 2.5; waited += game().frameSeconds(), game().Step()) {
+        // An outline carries the letters wherever their fill is too like the ground.
+        const Color edge = tip.outlineColor().value_or(tip.color());
+        const float outlined = std::min(Contrast(edge, banner.color()), Contrast(edge, tip.color()));
+        worst = std::min(worst, std::max(Contrast(tip.color(), banner.color()), outlined));
+        const Area heart = Canvas::ScreenArea(game().Find("rootNode/heart"));
+        EXPECT_TRUE(Canvas::ScreenArea(banner.node()).Grown(4).Overlap(heart).empty()) << waited;
+    }
+    EXPECT_GE(worst, kReadable);
+}
+
+/// The boxes on the screen of the rank signs that are drawn in front of the camera.
+std::vector<Area> RankSignsInSight() {
+    std::vector<Area> signs;
+    const Camera& camera = *Camera::main();
+    for (Node& root : World::topLevel()) {
+        root.Walk(
+            [&](Node& node) {
+                const auto* sign = node.Find<MeshRenderer>();
+                if (node.name() != "rank_en" || !sign || !sign->live() || node.worldScale().x == 0) return;
+                Area box = Area::Nothing();
+                for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                    const Vec3 drawn = camera.WorldToScreen(
+                        node.position() + node.rotation() * Vec3(corner * Vec2(node.worldScale()) / 2.0f, 0));
+                    if (drawn.z <= 0) return;
+                    box = box.Joined({Vec2(drawn), Vec2(drawn)});
+                }
+                signs.push_back(box);
+            },
+            Node::Among::active);
+    }
+    return signs;
+}
+
+TEST_F(RacePanelsTest, RankSignsStayWhollyOnTheScreenAtHomeAndInTheRace) {
+    // Rounding at the edge.
+    constexpr float kSlack = 1;
+    const Area screen = Area{{0, 0}, Vec2(mOptions.size)}.Grown(kSlack);
+    int seen = 0;
+    const auto expectInside = [&](std::string_view when) {
+        for (const Area& sign : RankSignsInSight()) {
+            ++seen;
+            EXPECT_EQ(sign.Overlap(screen), sign)
+                << when << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
+        }
+    };
+    Arrive(1);
+    for (int frame = 0; frame < 120; ++frame, game().Step()) expectInside("at home");
+    for (int look = 0; look < 80; ++look) {
+        Race(game(), 0.25);
+        expectInside("in the race");
+    }
+    EXPECT_GT(seen, 100) << "the signs were out of sight";
 }
 
 TEST_F(RacePanelsTest, TheRaceAndItsPanelsHaveRoomForTheirTextsInEveryLanguage) {

@@ -2,7 +2,11 @@
 #include "data/GameManager.h"
 #include "data/progress/ThemeManager.h"
 #include "engine/core/time/Clock.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Vignette.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/World.h"
 #include "framework/scene/LoadingScene.h"
 #include "playtest/Autopilot.h"
 #include "playtest/NodePaths.h"
@@ -76,8 +80,21 @@ protected:
         game().Until("DragToControlPanel");
     }
 
+    /// How many riders' signs the race's camera draws.
+    static int SignsDrawn() {
+        int drawn = 0;
+        const LayerMask seen = Camera::main()->layers();
+        for (Node& root : World::topLevel()) {
+            for (const MeshRenderer* sign : root.AllBelow<MeshRenderer>()) {
+                drawn += sign->node().name() == "rank_en" && (seen & Layers::MaskOf(sign->node().layer())) != 0;
+            }
+        }
+        return drawn;
+    }
+
     void ExpectBulletTimeOver() {
         game().Wait(1.5);
+        EXPECT_GT(SignsDrawn(), 0);
         EXPECT_EQ(Clock::scale(), 1);
         EXPECT_FALSE(game().Find("MainCamera").Get<Vignette>().enabled());
         EXPECT_FALSE(game().IsVisible("GameSceneGunsight"));
@@ -222,7 +239,9 @@ TEST_F(RaceTest, WhoeverWrecksThePlayerIsOwedARevengeInTheNextRace) {
 
 TEST_F(RaceTest, BulletTimeEndsCleanlyAfterAHitAMissAndNoShot) {
     Start({{At("Accelerator/rocket_ramp", 0, 100), At("Accelerator/rocket_ramp", 0, 400),
-            At("Accelerator/rocket_ramp", 0, 700)}});
+            At("Accelerator/rocket_ramp", 0, 700)},
+           "normal",
+           "pushover,pushover,pushover"});
     const int gemsAfterTheHit = GameManager::gem() + GameManager::config().BulletTime_GemReward;
     for (const bool onTarget : {true, false}) {
         ASSERT_TRUE(RideUntil([&] { return scene().treasureInSight() && Clock::scale() < 0.9f; }));
@@ -232,6 +251,7 @@ TEST_F(RaceTest, BulletTimeEndsCleanlyAfterAHitAMissAndNoShot) {
             return onTarget ? offCentre < 0.5f : offCentre > 2;
         };
         ASSERT_TRUE(game().WaitFor(sightIsRight, 2));
+        EXPECT_EQ(SignsDrawn(), 0) << "a sign would lie over the chest in the sight";
         game().Press({0.5f, 0.5f});
         game().Wait(2);
         ExpectBulletTimeOver();
@@ -245,7 +265,7 @@ TEST_F(RaceTest, BulletTimeEndsCleanlyAfterAHitAMissAndNoShot) {
 TEST_F(RaceTest, AWreckInMidAirEndsBulletTimeButNotItsOwnSlowMotion) {
     for (const bool whileAiming : {false, true}) {
         mOptions.values["__firstContinue"] = 1;
-        Start({{At("Accelerator/rocket_ramp", 0, 100), Finish(600)}});
+        Start({{At("Accelerator/rocket_ramp", 0, 100), Finish(600)}, "normal", "pushover,pushover"});
         ASSERT_TRUE(
             RideUntil([&] { return whileAiming ? !!scene().treasureInSight() : !!NodePaths::Find("gunsight"); }));
         scene().host()->BeAttacked(scene().host()->HP);

@@ -1,10 +1,20 @@
 #include "support/PlayerTest.h"
 
+#include "engine/core/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/text/Text.h"
 #include "framework/scene/LoadingScene.h"
+#include "framework/ui/FingerHint.h"
+#include "playtest/NodePaths.h"
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace rumble {
+
+using testing::IsEmpty;
 
 PlayerTest::PlayerTest() {
     mOptions.assets = mAssets.path();
@@ -31,6 +41,41 @@ void PlayerTest::DismissPopups() {
     do {
         game().Wait(kPatienceSeconds);
     } while (TapAny({"TaskPanel/close", "TaskPanel/nothanks", "TrialPanel/close", "TrialPanel/trial"}));
+}
+
+void PlayerTest::ExpectFingerBeside(std::string_view button) {
+    SCOPED_TRACE(button);
+    // One clip of the tap, and a little more.
+    constexpr double kTapSeconds = 1.2;
+    // How far the tip may be from the button as it taps, and how deep the hand may reach into it, in pixels.
+    constexpr float kTipSlack = 6;
+    constexpr float kDepth = 16;
+    const Node& target = game().Find(button);
+    const Node& finger = game().Find(fmt::format("{}/finger", button));
+    const Node& hand = finger.Descendant("hand");
+    const Area screen{{0, 0}, Vec2(Screen::size())};
+    bool tapped = false;
+    std::set<std::string> faults;
+    for (double waited = 0; waited < kTapSeconds; waited += game().frameSeconds(), game().Step()) {
+        ASSERT_TRUE(NodePaths::IsVisible(hand));
+        const Area box = Canvas::ScreenArea(hand);
+        const Area own = Canvas::ScreenArea(target);
+        if (box.Overlap(screen) != box) faults.insert("it leaves the screen");
+        const Vec2 tip = Canvas::RootOf(hand)->worldToScreen() * Vec4(hand.position(), 1);
+        tapped = tapped || own.Grown(kTipSlack).Contains(tip);
+        const Area over = box.Overlap(own);
+        if (!over.empty() && std::min(over.size().x, over.size().y) > kDepth) faults.insert("it lies over the button");
+        for (Node& root : World::topLevel()) {
+            for (const Text* text : root.AllBelow<Text>()) {
+                if (text->text().empty() || !NodePaths::IsVisible(text->node()) || text->node().IsWithin(finger))
+                    continue;
+                if (!box.Overlap(FingerHint::GlyphsOnScreen(*text)).empty())
+                    faults.insert(fmt::format("it covers \"{}\"", text->text()));
+            }
+        }
+    }
+    EXPECT_TRUE(tapped) << "its tip never reaches the button";
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 void PlayerTest::Enter(std::string_view button) {

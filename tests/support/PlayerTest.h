@@ -35,6 +35,9 @@ protected:
     /// Taps the first of the buttons that can be tapped now, if any.
     bool TapAny(std::initializer_list<std::string_view> buttons);
     bool HasFinger(std::string_view button) { return game().IsVisible(fmt::format("{}/finger/hand", button)); }
+    /// Watches a whole tap of the button's finger: the hand stays on the screen, lies beside the button with its tip
+    /// on the button's edge, and covers no text.
+    void ExpectFingerBeside(std::string_view button);
 
     GameScene& scene() { return game().Find("GameScene").Get<GameScene>(); }
 

@@ -1,7 +1,9 @@
 #include "app/game_scene/GameScene.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Vignette.h"
 #include "engine/tween/Tween.h"
 #include "framework/platform/VeskApplication.h"
+#include "framework/util/VeskUtils.h"
 
 namespace rumble {
 namespace {
@@ -47,6 +49,12 @@ void GameScene::SetCameraFarView() {
 void GameScene::SetCameraBulletTime(bool enabled) {
     for (const Tween& tween : Glide(*ccMainCamera, kZero, {enabled ? kBulletTimePitch : 0, 0, 0}, kViewChangeSeconds))
         tween.OnRealTime();
+}
+
+void GameScene::ShowRiderSigns(bool shown) {
+    Camera& camera = ccMainCamera->Get<Camera>();
+    const LayerMask signs = VeskUtils::NameToLayer({"Sign"});
+    camera.setLayers(shown ? camera.layers() | signs : camera.layers() & ~signs);
 }
 
 void GameScene::ShakeCamera(TapticImpactType kind) {

@@ -152,6 +152,8 @@ private:
     void SetCameraBulletTime(bool enabled);
     void ShakeCamera(TapticImpactType kind);
     void SetVignettingEnabled(bool enabled, float duration);
+    /// The riders' signs, which would lie over the chest while the player aims at it.
+    void ShowRiderSigns(bool shown);
 
     // What happens in a race.
     void OnAIBeAttacked(Motorcycle& sender, Motorcycle* aggressor, int combo);

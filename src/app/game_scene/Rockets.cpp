@@ -50,6 +50,7 @@ void GameScene::OnTreasureInPlace() {
     mGunsight->target = mLastTreasure;
     mGunsight->Show();
     SetVignettingEnabled(true, kChangeSeconds);
+    ShowRiderSigns(false);
     GameManager::SetTimeScale(GameManager::config().BulletTime_timeScale, kChangeSeconds);
     ccFullScreenEvent_UIEvent->onPointerDown.Add(this, &GameScene::OnScreenTouchInHangTime);
     mHost->player()->ikTarget = mLastTreasure->gunSight();
@@ -91,6 +92,7 @@ void GameScene::ExitBulletTime() {
     if (std::exchange(mIsAiming, false)) {
         mGunsight->Hide();
         SetVignettingEnabled(false, kChangeSeconds);
+        ShowRiderSigns(true);
         ccFullScreenEvent_UIEvent->onPointerDown.Remove(this, &GameScene::OnScreenTouchInHangTime);
     }
     mHost->player()->ikTarget = nullptr;

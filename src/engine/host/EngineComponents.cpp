@@ -14,6 +14,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/Billboard.h"
 #include "engine/render/renderers/BlobShadow.h"
+#include "engine/render/renderers/KeptOnScreen.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
@@ -65,6 +66,7 @@ void RegisterEngineComponents() {
     Templates::Register<Wheel>();
 
     Templates::Register<Billboard>();
+    Templates::Register<KeptOnScreen>();
     Templates::Register<BlobShadow>();
     Templates::Register<Camera>();
     Templates::Register<LineRenderer>();

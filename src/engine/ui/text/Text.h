@@ -59,6 +59,7 @@ public:
     float fontSize() const { return mFontSize; }
     void setFontSize(float size) { mFontSize = size; }
     void setAlign(Spot align) { mAlign = align; }
+    const std::optional<Color>& outlineColor() const { return mOutline; }
     void setOutlineColor(const std::optional<Color>& color) { mOutline = color; }
     /// Keeps it on one line and takes nothing in it as markup.
     void ShowVerbatim() { mWrap = mHasMarkup = false; }
