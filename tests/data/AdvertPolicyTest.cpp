@@ -25,7 +25,7 @@ protected:
     }
 
     void Wait(int seconds) {
-        for (int second = 0; second < seconds * 4; ++second) mRuntime->Step(0.25);
+        for (int step = 0; step < seconds * 10; ++step) mRuntime->Step(0.1);
     }
 
     bool ShowsInterstitial() {

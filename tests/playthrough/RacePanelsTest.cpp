@@ -78,6 +78,17 @@ TEST_F(RacePanelsTest, TheReviveRunsOutAfterTenRealSecondsAndAFreeOneIsKeptForNe
     EXPECT_EQ(Store::GetInt("__firstContinue"), 1);
 }
 
+TEST_F(RacePanelsTest, TheCountdownGoesOnFromWhereItWasAfterAStallOrTimeOutOfFocus) {
+    Wreck(true);
+    game().Wait(4);
+    game().runtime().Step(15);  // a locked phone or a stopped process
+    game().Focus(false);
+    game().Wait(20);
+    game().Focus(true);
+    EXPECT_FALSE(LeavesWithin(5.5));
+    EXPECT_TRUE(LeavesWithin(1));
+}
+
 TEST_F(RacePanelsTest, TheCountdownWaitsForAnAdvertAndGoesOnFromThereIfItFails) {
     Wreck(false);
     game().bridge().setAdverts(manual);

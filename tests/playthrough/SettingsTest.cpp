@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/sound/SampleSound2D.h"
 #include "playtest/ScriptedBridge.h"
@@ -12,9 +13,9 @@ namespace {
 class SettingsTest : public PlayerTest {
 protected:
     /// The game's identifier is known only once it runs, so the parameters reach its second start.
-    void ArriveWith(std::string remoteParameters) {
+    void ArriveWith(std::string remoteParameters, Store::Values values = {{"gem", 0}}) {
         mOptions.server = mServer.address();
-        Arrive(5, {{"gem", 0}});
+        Arrive(5, std::move(values));
         mServer.Serve(fmt::format("/RemoteConfiguration/{}.config", Device::applicationId()),
                       {std::move(remoteParameters)});
         Restart();
@@ -53,6 +54,27 @@ TEST_F(SettingsTest, OnlySomeChannelsShowTheAgreement) {
     }
     Tap("privacy");
     Tap("MessageBox/confirm");
+}
+
+TEST_F(SettingsTest, TheRedeemBoxCoversTheButtonThatTheTutorialFingerLifts) {
+    ArriveWith(R"({"redeem": true})", {{"guideFirstUpgrade", 0}, {"coin", 500}});
+    const std::string upgrade = "GameAttributePanel/weapon";
+    ASSERT_TRUE(HasFinger(upgrade));
+    const int level = shop().selectedWeapon().level();
+    for (const char* button : {"setting", "redeem"}) Tap(button);
+    game().Until("RedeemBox");
+    game().Wait(1);
+    EXPECT_FALSE(game().CanTap(upgrade));
+    const Vec2 centre = Canvas::ScreenArea(game().Find(upgrade)).center() / Vec2(Screen::size());
+    game().Press(centre);
+    game().Release();
+    EXPECT_EQ(shop().selectedWeapon().level(), level);
+    EXPECT_EQ(GameManager::coin(), 500);
+    Tap("RedeemBox/cancel");
+    game().Wait(1);
+    EXPECT_TRUE(HasFinger(upgrade));
+    Tap(upgrade);
+    EXPECT_EQ(shop().selectedWeapon().level(), level + 1);
 }
 
 TEST_F(SettingsTest, ARedeemCodePaysOnce) {

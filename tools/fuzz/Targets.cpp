@@ -2,8 +2,10 @@
 
 #include "data/tables/AllTables.h"
 #include "engine/core/Format.h"
+#include "engine/core/files/TemporaryFolder.h"
 #include "framework/platform/ABTestManager.h"
 #include "framework/platform/VeskApplication.h"
+#include "framework/promotion/MoreGameCache.h"
 #include "framework/promotion/MoreGameMaterial.h"
 #include "framework/promotion/MoreGameProtocol.h"
 #include "fuzz/KeptResources.h"
@@ -146,9 +148,33 @@ void Tables(Mangler& mangler) {
     PlayWithMangled(files[mangler.Choose(files.size())], mangler, kLevelsCleared);
 }
 
+/// A card's video comes into a cache that already holds the one on show and another, of sizes that the input chose.
+void CacheVideo(const std::string& hash, size_t megabytes, size_t shownMegabytes, size_t otherMegabytes) {
+    constexpr uintmax_t kMegabyte = 1 << 20;
+    const TemporaryFolder folder;
+    const FilePath shown = folder.path() / "shown.mp4";
+    for (const auto& [file, size] : {std::pair{shown, shownMegabytes}, {folder.path() / "other.mp4", otherMegabytes}}) {
+        Files::Replace(file, "");
+        std::filesystem::resize_file(file, size * kMegabyte);
+    }
+    const FilePath video = folder.path() / (hash + ".mp4");
+    const bool room = MoreGameCache::MakeRoom(folder.path(), megabytes * kMegabyte, {shown, video});
+    uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) total += entry.file_size();
+    const bool fits = total + megabytes * kMegabyte <= MoreGameCache::kLargestBytes;
+    if (room != fits || !std::filesystem::exists(shown)) std::abort();
+}
+
 void PromotionAnswer(Mangler& mangler) {
+    constexpr size_t kSizes = 40;
+    const size_t megabytes = mangler.Choose(kSizes);
+    const size_t shownMegabytes = mangler.Choose(kSizes);
+    const size_t otherMegabytes = mangler.Choose(kSizes);
     const Json answer = Json::parse(mangler.Mangle(kPromotionCard));
-    if (const Json* data = MoreGameProtocol::DataOf(answer)) MoreGameMaterial::Serialize(*data);
+    const Json* data = MoreGameProtocol::DataOf(answer);
+    if (!data) return;
+    const MoreGameMaterial material = MoreGameMaterial::Serialize(*data);
+    CacheVideo(material.videoHash, megabytes, shownMegabytes, otherMegabytes);
 }
 
 const std::map<std::string_view, FuzzTarget> kTargets{{"remote", RemoteParams}, {"messages", NativeMessages},

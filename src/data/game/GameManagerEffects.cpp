@@ -3,8 +3,8 @@
 #include "data/TokenBox.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "framework/sound/SampleSound2D.h"
+#include "framework/ui/PopupPanel.h"
 #include "framework/util/VeskUtils.h"
 
 namespace rumble {
@@ -55,8 +55,9 @@ void GameManager::TranslateEffectSimulationWorldToCustom(Node& node, Node& custo
 }
 
 Node& GameManager::ShowFingerHint(Node& parent) {
-    parent.GetOrAdd<Canvas>().setOrder(kFingerHintOrder);
-    return VeskUtils::Instantiate("Skeletal/finger", &parent);
+    Node& finger = VeskUtils::Instantiate("Skeletal/finger", &parent);
+    RaisedButton::Raise(parent, kFingerHintOrder, finger);
+    return finger;
 }
 
 }  // namespace rumble

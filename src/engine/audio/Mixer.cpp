@@ -8,6 +8,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace rumble::Mixer {
 namespace {
@@ -16,6 +19,25 @@ namespace {
 constexpr ALCint kSpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 constexpr ALCint kLoopbackAttributes[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+
+void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// Without a device, OpenAL and the ALSA library that it loads print a dozen lines of their own, where the game says
+/// once that it runs silently. OpenAL reads its log level when first called; one that the player set is kept.
+void SilenceTheLibraries() {
+    static const bool silenced = [] {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // OpenAL loads the same library, and so finds this handler in place. The handle stays open for it.
+        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+            using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler"))
+                reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(SayNothing);
+        }
+        return true;
+    }();
+    static_cast<void>(silenced);
+}
 
 void CloseContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
@@ -32,6 +54,7 @@ struct State {
 PerRun<State> sState;
 
 void Connect(State& state) {
+    SilenceTheLibraries();
     const bool loopback = state.output == Output::loopback;
     state.device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (!state.device) return;

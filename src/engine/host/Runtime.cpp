@@ -116,6 +116,7 @@ Picture Runtime::Capture() {
 }
 
 void Runtime::ChangeFocus(bool focused) {
+    Clock::setFocused(focused);
     World::ChangeFocus(focused);
     Store::Commit();
 }

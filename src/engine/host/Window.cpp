@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace rumble {
 namespace {
 
@@ -20,6 +22,31 @@ IVec2 Fitted(IVec2 size) {
     return Vec2(size) * std::min({1.0f, room.x, room.y});
 }
 
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
+
+volatile std::sig_atomic_t sQuitAsked = 0;
+struct sigaction sFormerActions[std::size(kQuitSignals)];
+
+/// Only marks the wish: the next frame quits as closing the window does. A second signal ends the process at once.
+void AskToQuit(int /*signal*/) { sQuitAsked = 1; }
+
+/// SDL's own handlers leave alone a signal that was ignored when the game started, as SIGINT is in a program that a
+/// script starts in the background; so a window installs its own, for both.
+void QuitOnSignals() {
+    sQuitAsked = 0;
+    struct sigaction action {};
+    action.sa_handler = AskToQuit;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (size_t index = 0; index < std::size(kQuitSignals); ++index)
+        sigaction(kQuitSignals[index], &action, &sFormerActions[index]);
+}
+
+void LeaveSignalsAsTheyWere() {
+    for (size_t index = 0; index < std::size(kQuitSignals); ++index)
+        sigaction(kQuitSignals[index], &sFormerActions[index], nullptr);
+}
+
 void AddTouch(Touch::Phase phase, int x, int y, bool primary) {
     Input::next().touches.push_back({phase, {x, Screen::size().y - y}, primary});
 }
@@ -27,7 +54,9 @@ void AddTouch(Touch::Phase phase, int x, int y, bool primary) {
 }  // namespace
 
 Window::Window(const std::optional<std::string>& title, IVec2 size) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, title ? "0" : "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (title) QuitOnSignals();
+    mQuitsOnSignals = title.has_value();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, title ? "x11,wayland,kmsdrm" : "offscreen",
                             title ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
@@ -53,6 +82,7 @@ Window::Window(const std::optional<std::string>& title, IVec2 size) {
 Window::~Window() { Close(); }
 
 void Window::Close() {
+    if (std::exchange(mQuitsOnSignals, false)) LeaveSignalsAsTheyWere();
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,6 +90,7 @@ void Window::Close() {
 
 std::optional<bool> Window::PumpEvents() {
     std::optional<bool> focus;
+    if (sQuitAsked) Run::Quit();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type != SDL_WINDOWEVENT) {
             Translate(event);

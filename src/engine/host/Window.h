@@ -13,7 +13,8 @@ namespace rumble {
 /// A window with a current OpenGL ES 3 context.
 class Window {
 public:
-    /// Without a title it is off screen and needs no display. Throws when there is no GL driver.
+    /// Without a title it is off screen and needs no display. Throws when there is no GL driver. With one, SIGINT and
+    /// SIGTERM quit the run as closing it does, until it closes.
     Window(const std::optional<std::string>& title, IVec2 size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -29,6 +30,7 @@ private:
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    bool mQuitsOnSignals = false;
 };
 
 }  // namespace rumble

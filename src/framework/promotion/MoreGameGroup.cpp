@@ -1,8 +1,10 @@
 #include "framework/promotion/MoreGameGroup.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/io/Store.h"
+#include "framework/promotion/MoreGameCache.h"
 #include "framework/promotion/MoreGameManager.h"
 #include "framework/promotion/MoreGameProtocol.h"
 
@@ -63,7 +65,17 @@ bool MoreGameGroup::ReadCard(const std::string& answer) {
 void MoreGameGroup::VerifyVideo() {
     std::error_code unreadable;
     if (!std::filesystem::is_regular_file(material.videoFilePath, unreadable)) return OnDownloadVideo();
+    MoreGameCache::Touch(material.videoFilePath);
     state = MoreGameState::Completed;
+}
+
+bool MoreGameGroup::ready() const {
+    std::error_code unreadable;
+    return state == MoreGameState::Completed && std::filesystem::is_regular_file(material.videoFilePath, unreadable);
+}
+
+void MoreGameGroup::FetchAgainIfEvicted() {
+    if (state == MoreGameState::Completed && !ready()) state = MoreGameState::Free;
 }
 
 Routine MoreGameGroup::Download() {
@@ -79,6 +91,8 @@ Routine MoreGameGroup::Download() {
 bool MoreGameGroup::SaveVideo(std::string_view bytes) const {
     try {
         std::filesystem::create_directories(mMoreGamePath);
+        if (!MoreGameCache::MakeRoom(mMoreGamePath, bytes.size(), MoreGameManager::Instance().videosInUse()))
+            throw Error("there is no room for the video {} beside those that play", material.videoHash);
         Files::Replace(material.videoFilePath, bytes);
         return true;
     } catch (const std::exception& failure) {

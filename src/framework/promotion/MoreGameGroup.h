@@ -9,7 +9,8 @@ namespace rumble {
 enum class MoreGameState { None, Free, Processing, Completed, Displaying };
 
 /// One promotion site. Whenever it is `Free` it fetches a card that is within its frequency cap,
-/// brings the card's video into the cache, and then waits as `Completed` for a view.
+/// brings the card's video into the cache, and then waits as `Completed` for a view. Its video may leave the cache
+/// while it waits, but not while it is shown.
 class MoreGameGroup final : public Component {
 public:
     void Init(FilePath moreGamePath, std::string siteName, std::string fetchApi, HttpHeaders header);
@@ -20,6 +21,10 @@ public:
     void setPlayTimes(int times);
     std::string playTimesKey() const;
     bool canPlay() const { return playTimes() < frequencyLimit; }
+    /// `Completed`, with its video still in the cache.
+    bool ready() const;
+    /// A card whose video the cache let go is fetched again, once it is wanted.
+    void FetchAgainIfEvicted();
 
     int64_t siteId = 0;
     int64_t adsetId = 0;

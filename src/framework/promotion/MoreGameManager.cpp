@@ -8,6 +8,7 @@
 #include "engine/io/Store.h"
 #include "engine/scene/Templates.h"
 #include "framework/platform/BuildSettings.h"
+#include "framework/promotion/MoreGameCache.h"
 #include "framework/promotion/MoreGameGroup.h"
 #include "framework/promotion/MoreGameProtocol.h"
 #include "framework/promotion/MoreGameView.h"
@@ -57,6 +58,8 @@ void MoreGameManager::OnCreate() {
     node().KeepAcrossScenes();
     if (Store::GetString(kUserIdKey).empty()) Store::SetString(kUserIdKey, NewUserId());
     mUserId = Store::GetString(kUserIdKey);
+    // An earlier version let the cache grow without end.
+    MoreGameCache::MakeRoom(moreGamePath(), 0, {});
     MoreGameView::onClick().Add(this, &MoreGameManager::OnTrackClick);
     MoreGameView::onDisplay().Add(this, &MoreGameManager::OnTrackDisplay);
 }
@@ -85,30 +88,41 @@ void MoreGameManager::ReadSites(const Json& answer) {
     // All are read first, so that a list of the wrong shape makes no groups.
     std::vector<std::string> sites;
     for (const Json& site : data->get_ref<const Json::array_t&>()) sites.push_back(TextOf(site));
+    if (sites.size() > kMostSites)
+        Log::Info("the promotion lists {} sites; the first {} are kept", sites.size(), kMostSites);
     for (const std::string& site : sites) AddGroup(site);
     setFirstGame(false);
     Log::Info("MoreGame 位获取完毕！");
 }
 
 void MoreGameManager::AddGroup(const std::string& site) {
+    if (mGroups.size() >= kMostSites) return;
     if (std::ranges::any_of(mGroups, [&](const auto& group) { return group->siteName() == site; })) return;
     mGroups.emplace_back(node().Add<MoreGameGroup>())->Init(moreGamePath(), site, UrlOf(c_ApiAdList), mHttpHeader);
 }
 
 MoreGameGroup* MoreGameManager::GetValidMoreGame(std::string_view site) const {
     for (const Ref<MoreGameGroup>& group : mGroups) {
-        if (group->state == MoreGameState::Completed && (site.empty() || group->siteName() == site)) return group.get();
+        if (group->ready() && (site.empty() || group->siteName() == site)) return group.get();
     }
     return nullptr;
 }
 
 bool MoreGameManager::CanShow(std::string_view site) const { return !MoreGameView::last() && IsReady(site); }
 
+void MoreGameManager::FetchAgainIfEvicted(std::string_view site) {
+    for (const Ref<MoreGameGroup>& group : mGroups) {
+        if (site.empty() || group->siteName() == site) group->FetchAgainIfEvicted();
+    }
+}
+
 MoreGameView* MoreGameManager::ShowWithSite(std::string_view site, std::string_view path, Node& parent) {
+    FetchAgainIfEvicted(site);
     return CanShow(site) ? ShowInNode(site, Templates::Instantiate(path, &parent)) : nullptr;
 }
 
 MoreGameView* MoreGameManager::ShowInNode(std::string_view site, Node& rootNode) {
+    FetchAgainIfEvicted(site);
     if (!CanShow(site)) return nullptr;
     auto& view = rootNode.Add<MoreGameView>();
     view.setMoreGameGroup(*GetValidMoreGame(site));
@@ -117,6 +131,14 @@ MoreGameView* MoreGameManager::ShowInNode(std::string_view site, Node& rootNode)
 
 void MoreGameManager::Hide() {
     if (const Ref<MoreGameView> view = MoreGameView::last()) view->node().DestroyNow();
+}
+
+std::set<FilePath> MoreGameManager::videosInUse() const {
+    std::set<FilePath> videos;
+    for (const Ref<MoreGameGroup>& group : mGroups) {
+        if (group->state == MoreGameState::Displaying) videos.insert(group->material.videoFilePath);
+    }
+    return videos;
 }
 
 FilePath MoreGameManager::moreGamePath() const {

@@ -4,6 +4,8 @@
 #include "engine/io/Http.h"
 #include "engine/scene/Component.h"
 
+#include <set>
+
 namespace rumble {
 
 class MoreGameGroup;
@@ -21,6 +23,8 @@ public:
     static constexpr std::string_view kDefaultTemplate = "Prefabs/MoreGameTemplate";
     /// Each further retry waits twice as long.
     static constexpr int kFirstRetrySeconds = 2;
+    /// The service's further sites are left out.
+    static constexpr size_t kMostSites = 8;
 
     static MoreGameManager& Instance();
     /// Empty while the build has no promotion server.
@@ -48,6 +52,8 @@ public:
 
     /// The folder of the cached videos.
     FilePath moreGamePath() const;
+    /// Those of the cards on show.
+    std::set<FilePath> videosInUse() const;
     /// Until the service has first answered a launch.
     bool firstGame() const;
     void setFirstGame(bool first);
@@ -65,6 +71,7 @@ private:
     void ReadSites(const Json& answer);
     void AddGroup(const std::string& site);
     bool CanShow(std::string_view site) const;
+    void FetchAgainIfEvicted(std::string_view site);
     Json DescribeInstallation() const;
 
     std::shared_ptr<Json> mInfoJsonData;

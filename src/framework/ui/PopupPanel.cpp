@@ -1,5 +1,6 @@
 #include "framework/ui/PopupPanel.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/ui/Motions.h"
 #include "framework/util/VeskUtils.h"
@@ -35,6 +36,13 @@ void PopInTurn(const std::vector<Node*>& parts) {
 
 }  // namespace
 
+bool PopupPanel::Covers(const Node& node) {
+    Canvas* root = Canvas::RootOf(node);
+    if (!root) return false;
+    const std::vector<PopupPanel*> open = root->node().AllBelow<PopupPanel>();
+    return std::ranges::any_of(open, [&](const PopupPanel* panel) { return !node.IsWithin(panel->node()); });
+}
+
 void PopupPanel::OnCreate() { PlayEntrance(); }
 
 void PopupPanel::PlayEntrance() {
@@ -47,6 +55,26 @@ void PopupPanel::Close() {
     if (std::exchange(mClosed, true)) return;
     node().Destroy();
     onClose();
+}
+
+void RaisedButton::Raise(Node& button, int order, Node& hint) {
+    auto* raised = button.Find<RaisedButton>();
+    if (raised) {
+        raised->mHint = hint;
+    } else {
+        raised = &button.Add<RaisedButton>(hint, !button.Find<Canvas>());
+    }
+    button.GetOrAdd<Canvas>().setOrder(order);
+    raised->Follow();
+}
+
+void RaisedButton::Follow() {
+    auto* canvas = node().Find<Canvas>();
+    if (!mHint) {
+        if (canvas && mOwnsCanvas) canvas->Destroy();
+        return Destroy();
+    }
+    if (canvas) canvas->setEnabled(mHint->active() && !PopupPanel::Covers(node()));
 }
 
 }  // namespace rumble

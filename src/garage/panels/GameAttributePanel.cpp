@@ -2,7 +2,6 @@
 
 #include "data/GameManager.h"
 #include "data/shop/ShopManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/ui/CustomButton.h"
@@ -123,7 +122,6 @@ void GameAttributePanel::Upgrade(ShopDataWeapon* sdw, ShopDataMotorcycle* sdm) {
 void GameAttributePanel::EndTutorial() {
     if (!mUpgradeFingerHint) return;
     GameManager::setGuideFirstUpgrade(false);
-    mUpgradeFingerHint->parent()->Get<Canvas>().Destroy();
     std::exchange(mUpgradeFingerHint, nullptr)->Destroy();
 }
 

@@ -1,7 +1,6 @@
 #include "garage/panels/ShopItemAttributePanel.h"
 
 #include "data/shop/ShopManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/scene/LoadingScene.h"
@@ -22,12 +21,6 @@ void Caption(Text& text, std::string words, Node& icon, Vec2 offset) {
     text.setText(std::move(words));
     const float width = std::min(text.preferredWidth(), text.rect().width());
     icon.Get<Rect>().setAnchoredPosition(offset - Vec2(width / 2, 0));
-}
-
-/// A finger lifts its button above every backdrop, so the button goes back down while the finger is hidden.
-void ShowFinger(Node& finger, bool shown) {
-    finger.setActive(shown);
-    finger.parent()->Get<Canvas>().setEnabled(shown);
 }
 
 void FillImage(Image& image, float value) {
@@ -129,7 +122,7 @@ void ShopItemAttributePanel::DrawAttribute() {
 void ShopItemAttributePanel::DrawButtons() {
     const ShopData& item = shopData();
     mPrices.Show(item);
-    if (mGemBuyFingerHint) ShowFinger(*mGemBuyFingerHint, GameManager::gem() >= item.getGemPrice());
+    if (mGemBuyFingerHint) mGemBuyFingerHint->setActive(GameManager::gem() >= item.getGemPrice());
 
     const bool upgradable = item.getted() && !item.isMaxLevel();
     const bool affordable = GameManager::coin() >= item.upgradeCoinCost();
@@ -148,10 +141,7 @@ void ShopItemAttributePanel::OnClickPlay() {
 
 void ShopItemAttributePanel::OnClickGemBuy() {
     if (!BuyWithGems(shopData(), "shop_buy_")) return onGemBuyFailed();
-    if (mGemBuyFingerHint) {
-        ShowFinger(*mGemBuyFingerHint, false);
-        std::exchange(mGemBuyFingerHint, nullptr)->Destroy();
-    }
+    if (mGemBuyFingerHint) std::exchange(mGemBuyFingerHint, nullptr)->Destroy();
     if (GameManager::guideFirstBuy()) GameManager::setGuideFirstBuy(false);
 }
 

@@ -1,9 +1,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/files/Files.h"
 #include "engine/core/files/Resources.h"
 #include "engine/core/time/Clock.h"
 #include "support/EngineTest.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <sstream>
 
 namespace rumble {
 namespace {
@@ -87,6 +93,25 @@ TEST_F(AudioTest, ALoopOutlastsItsEndAndAStallAndObeysEveryVolume) {
     EXPECT_GT(SettledPeak(), kAudible);
     source.Stop();
     EXPECT_LT(SettledPeak(), kSilent);
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceTheGameAloneSaysSoOnce) {
+    const FilePath printed = mFolder.path() / "stderr";
+    std::fflush(stderr);
+    const int console = dup(STDERR_FILENO);
+    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    Mixer::setOutput(Mixer::Output::speakers);
+    const bool opened = Mixer::Open();
+    std::fflush(stderr);
+    dup2(console, STDERR_FILENO);
+    close(console);
+    if (opened) GTEST_SKIP() << "this machine has a sound device";
+    std::vector<std::string> lines;
+    std::istringstream text(Files::Read(printed));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("there is no sound device; the game runs silently")));
 }
 
 TEST_F(AudioTest, ABrokenClipNamesItsFile) {

@@ -90,10 +90,18 @@ TEST_F(CoreTest, ARunOwnsItsStaticsAndRepeatsItsChance) {
     EXPECT_THROW(node->name(), Error);
 }
 
-TEST_F(CoreTest, AStallIsNoLeapInGameTime) {
+TEST_F(CoreTest, AStallOrTimeOutOfFocusIsNoLeapInEitherClock) {
     mRuntime->Step(5);
-    EXPECT_LT(Clock::time(), 0.2);
-    EXPECT_EQ(Clock::realTime(), 5);
+    EXPECT_NEAR(Clock::time(), 0.1, 1e-9);
+    EXPECT_NEAR(Clock::realTime(), 0.1, 1e-9);
+    mRuntime->ChangeFocus(false);
+    mRuntime->Step(0.05);
+    EXPECT_EQ(Clock::realDelta(), 0);
+    EXPECT_NEAR(Clock::realTime(), 0.1, 1e-9);
+    mRuntime->ChangeFocus(true);
+    mRuntime->Step(0.05);
+    EXPECT_NEAR(Clock::time(), 0.15, 1e-6);
+    EXPECT_NEAR(Clock::realTime(), 0.15, 1e-6);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/io/Device.h"
 #include "engine/io/Store.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/text/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/platform/BuildSettings.h"
+#include "framework/promotion/MoreGameCache.h"
 #include "framework/promotion/MoreGameManager.h"
 #include "framework/promotion/MoreGameView.h"
 #include "support/EngineTest.h"
@@ -61,6 +63,44 @@ protected:
 
     LoopbackServer mServer;
 };
+
+constexpr uintmax_t kMegabyte = 1 << 20;
+
+/// A video of that size, as old as that; it takes no room on the disk.
+void PutVideo(const FilePath& file, uintmax_t megabytes, std::chrono::hours age) {
+    std::filesystem::create_directories(file.parent_path());
+    Files::Replace(file, "");
+    std::filesystem::resize_file(file, megabytes * kMegabyte);
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+}
+
+std::vector<std::string> VideosIn(const FilePath& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().stem());
+    std::ranges::sort(names);
+    return names;
+}
+
+uintmax_t MegabytesIn(const FilePath& folder) {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes += entry.file_size();
+    return bytes / kMegabyte;
+}
+
+TEST(MoreGameCache, TheOldestGoFirstButNeverOneInUseAndWhatCannotFitIsRefused) {
+    const TemporaryFolder folder;
+    const auto video = [&](const char* name) { return folder.path() / fmt::format("{}.mp4", name); };
+    PutVideo(video("shown"), 20, std::chrono::hours(4));
+    PutVideo(video("old"), 20, std::chrono::hours(3));
+    PutVideo(video("older than new"), 20, std::chrono::hours(2));
+    PutVideo(video("new"), 5, std::chrono::hours(1));
+    EXPECT_TRUE(MoreGameCache::MakeRoom(folder.path(), 10 * kMegabyte, {video("shown")}));
+    EXPECT_THAT(VideosIn(folder.path()), ElementsAre("new", "shown"));
+    EXPECT_TRUE(MoreGameCache::MakeRoom(folder.path(), 25 * kMegabyte, {video("shown")}));
+    EXPECT_THAT(VideosIn(folder.path()), ElementsAre("new", "shown"));
+    EXPECT_FALSE(MoreGameCache::MakeRoom(folder.path(), 40 * kMegabyte, {video("shown")}));
+    EXPECT_THAT(VideosIn(folder.path()), ElementsAre("shown"));
+}
 
 class PromotionTest : public EngineTest, public PromotionService {
 public:
@@ -155,6 +195,22 @@ TEST_F(PromotionTest, EachFailedStepIsRetriedAfterDoublingDelays) {
     EXPECT_EQ(Asked(1), "/clip");
     EXPECT_TRUE(manager().IsReady());
     EXPECT_EQ(Files::Read(CachedVideo()), "film");
+}
+
+TEST_F(PromotionTest, TheCacheStaysWithinItsSizeAndTheServiceToItsFirstSites) {
+    Json sites = Json::array();
+    for (int site = 0; site < 20; ++site) sites.push_back(fmt::format("site{}", site));
+    Answer("appLaunch", Json{{"code", 0}, {"data", sites}}.dump());
+    const FilePath folder = CachedVideo().parent_path();
+    for (int hours = 5; hours >= 1; --hours)
+        PutVideo(folder / fmt::format("{}h.mp4", hours), 15, std::chrono::hours(hours));
+    Launch();
+    const std::string asked = Asked(3);
+    EXPECT_EQ(std::ranges::count(Split(asked, "/"), "adList"), 8);
+    EXPECT_LE(MegabytesIn(folder), MoreGameCache::kLargestBytes / kMegabyte);
+    EXPECT_THAT(VideosIn(folder), ElementsAre("1h", "2h", "3h", "a-B_1"));
+    EXPECT_TRUE(manager().IsReady("site7"));
+    EXPECT_FALSE(manager().IsReady("site8"));
 }
 
 TEST_F(PromotionTest, TheDailyCapLiftsAtMidnight) {

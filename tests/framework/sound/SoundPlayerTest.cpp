@@ -45,8 +45,9 @@ TEST_F(SoundPlayerTest, AKeyMeansItsLastEffectAndSourcesAreUsedAgain) {
 
 TEST_F(SoundPlayerTest, AnEndedEffectHasNoHoldOnItsSourcesNextOne) {
     PlayEffect("bat");
+    RunFor(0.9);
     Run::Post([] { PlayEffect("boost"); });
-    mRuntime->Step(1);
+    mRuntime->Step(0.1);
     StopEffect("bat");
     EXPECT_THAT(sources(), SizeIs(1));
     EXPECT_TRUE(IsEffectPlaying("boost"));

@@ -6,8 +6,8 @@
 namespace rumble::Clock {
 namespace {
 
-/// A stall of the machine must not become a leap in the race.
-constexpr double kLongestGameFrameSeconds = 0.1;
+/// A stall of the machine, a locked phone or a hidden window must not become a leap, in the race or in a countdown.
+constexpr double kLongestFrameSeconds = 0.1;
 constexpr double kExactPhysicsStep = 1.0 / 60;
 
 struct State {
@@ -17,6 +17,7 @@ struct State {
     double realDelta = 0;
     double unsimulated = 0;
     float scale = 1;
+    bool focused = true;
     int64_t frame = 0;
 };
 
@@ -33,12 +34,14 @@ float scale() { return sState->scale; }
 void setScale(float scale) { sState->scale = std::max(0.0f, scale); }
 float physicsBlend() { return Clamp01(static_cast<float>(sState->unsimulated / kExactPhysicsStep)); }
 
+void setFocused(bool focused) { sState->focused = focused; }
+
 void BeginFrame(double realSeconds) {
     State& state = *sState;
     ++state.frame;
-    state.realDelta = realSeconds;
-    state.realTime += realSeconds;
-    state.delta = std::min(realSeconds, kLongestGameFrameSeconds) * state.scale;
+    state.realDelta = state.focused ? std::clamp(realSeconds, 0.0, kLongestFrameSeconds) : 0;
+    state.realTime += state.realDelta;
+    state.delta = state.realDelta * state.scale;
     state.time += state.delta;
     state.unsimulated += state.delta;
 }

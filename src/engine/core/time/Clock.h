@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-/// The two clocks, in seconds since the run began: game time obeys the time scale, real time does not.
+/// The two clocks, in seconds since the run began: game time obeys the time scale, real time does not. Neither
+/// counts a frame beyond a tenth of a second, nor the time that the game spends out of focus.
 namespace rumble::Clock {
 
 constexpr float kPhysicsStep = 1.0f / 60;
@@ -23,6 +24,8 @@ void setScale(float scale);
 float physicsBlend();
 
 // For the host.
+/// Out of focus, both clocks stand still until focus returns.
+void setFocused(bool focused);
 void BeginFrame(double realSeconds);
 /// Whether a physics step is due; if so, it counts as taken.
 bool TakePhysicsStep();
