@@ -1,10 +1,14 @@
-"""The hats and the leader's crown. The origin is the rider's hat marker, on the line of the brow."""
+"""The hats and the leader's crown. A hat's origin is the rider's hat marker, on the line of the brow."""
 
+import functools
 import math
 
 from kit.accessory import export_accessory
 from kit.palette import *
-from kit.shapes import arc, circle
+from kit.shapes import arc, circle, placement
+from mathutils import Vector
+from mathutils.bvhtree import BVHTree
+from rider.fit import CROWN_RADIUS
 
 DOME_RADIUS = 0.295
 # Pushed back, a hat leaves the eyes free.
@@ -77,21 +81,39 @@ def bucket(part):
         part.tube([(x, 0.03 - depth * 0.4, -depth) for x, depth in arc(0.33, 0, 180, 6)], 0.016, CHROME, 3)
 
 
+def seated(make):
+    """Adds to a hat its marker "crownSeat": the crown, upright over the top of the hat, is lowered onto it until its
+    lowest ring touches."""
+    @functools.wraps(make)
+    def make_seated(part):
+        make(part)
+        if part.far:
+            return
+        surface = BVHTree.FromPolygons(part.points, part.faces)
+        top = placement(**WORN) @ Vector((0, DOME_RADIUS, 0))
+        heights = []
+        for c, s in circle(36):
+            hit = surface.ray_cast(Vector((top.x + CROWN_RADIUS * c, 2, top.z + CROWN_RADIUS * s)), Vector((0, -1, 0)))[0]
+            if hit:
+                heights.append(hit.y)
+        part.part("crownSeat", (top.x, max(heights), top.z))
+    return make_seated
+
+
 def crown(part):
-    """Floats clear of the tallest hat."""
+    """Its origin is the middle of its lowest ring, which rests on a hat's or a bare head's marker."""
     gold = (*AMBER[:3], 0.55)
     around = circle(10, phase=0)
-    with part.placed((0, 0.52, -0.05)):
-        walls = ((0.2, 0, 0), (0.19, 0.05, 0), (0.24, 0.14, 0.15), (0.15, 0.06, 0))
-        part.loft([[(radius * (1 + peak * (i % 2)) * s, y + peak * (i % 2), radius * (1 + peak * (i % 2)) * c) for i, (c, s) in enumerate(around)]
-                   for radius, y, peak in walls], lambda centre: RED if centre.xz.length < 0.01 else gold)
-        for c, s in around[1::2]:
-            part.ball(0.04, (0.276 * s, 0.3, 0.276 * c), glowing(LEMON), 5)
-            part.ball(0.04, (0.21 * s, 0.1, 0.21 * c), glowing(RED), 4)
+    walls = ((CROWN_RADIUS, 0, 0), (0.19, 0.05, 0), (0.24, 0.14, 0.15), (0.15, 0.06, 0))
+    part.loft([[(radius * (1 + peak * (i % 2)) * s, y + peak * (i % 2), radius * (1 + peak * (i % 2)) * c) for i, (c, s) in enumerate(around)]
+               for radius, y, peak in walls], lambda centre: RED if centre.xz.length < 0.01 else gold)
+    for c, s in around[1::2]:
+        part.ball(0.04, (0.276 * s, 0.3, 0.276 * c), glowing(LEMON), 5)
+        part.ball(0.04, (0.21 * s, 0.1, 0.21 * c), glowing(RED), 4)
 
 
 def build():
     for make in (helmet, viking, cowboy, tophat, propeller, bucket):
-        export_accessory("Hats", make)
+        export_accessory("Hats", seated(make))
     # The game shows and hides the crown's one renderer.
     export_accessory("Hats", crown, far=False)

@@ -2,11 +2,12 @@
 
 import math
 
+from kit.head import HAIR_RADII
 from kit.palette import INK, WHITE, mix, rgb
 from kit.rig import ARM, LEG, SIDES, Marker, Skeleton, on_side, sided
 from kit.shapes import circle
 
-from .fit import FOOTREST, GRIP, HAT_HEIGHT, HEAD_CENTRE, SEAT, SUIT_PANELS, SUIT_PIXELS
+from .fit import CROWN_RADIUS, FOOTREST, GRIP, HAT_HEIGHT, HEAD_CENTRE, HEAD_RADIUS, SEAT, SUIT_PANELS, SUIT_PIXELS
 
 SHOULDER, ELBOW = (0.24, 1.33, -0.13), (0.41, 1.15, 0.0)
 HIP, KNEE, ANKLE = (0.13, 0.9, -0.25), (0.31, 0.77, 0.08), (0.29, FOOTREST[1] + 0.14, FOOTREST[2] - 0.04)
@@ -24,7 +25,11 @@ PANEL_MARGIN_PIXELS = 5
 
 
 def markers():
-    found = {"Hat": Marker("Head", (0, HEAD_CENTRE[1] + HAT_HEIGHT, HEAD_CENTRE[2])), "weaponRocket": Marker("Spine", (0.4, 1.53, -0.08))}
+    # Without a hat, the crown's ring rests on the hair.
+    crown_height = math.sqrt((HEAD_RADIUS * HAIR_RADII) ** 2 - CROWN_RADIUS ** 2)
+    found = {"Hat": Marker("Head", (0, HEAD_CENTRE[1] + HAT_HEIGHT, HEAD_CENTRE[2])),
+             "Crown": Marker("Head", (0, HEAD_CENTRE[1] + crown_height, HEAD_CENTRE[2])),
+             "weaponRocket": Marker("Spine", (0.4, 1.53, -0.08))}
     for side, letter in SIDES.items():
         found["weapon" + letter] = Marker(f"{letter} Hand", on_side(side, GRIP), (CARRIED_STICK[0], side * CARRIED_STICK[1], 0))
         found["weaponGun" + letter] = Marker(f"{letter} Hand", on_side(side, GRIP))

@@ -8,6 +8,8 @@ HEAD_CENTRE = (0, 1.66, -0.05)
 HEAD_RADIUS = 0.25
 # Hats sit this far above the head's centre.
 HAT_HEIGHT = 0.12
+# The leader's crown rests on the head or the hat by its lowest ring, of this radius.
+CROWN_RADIUS = 0.2
 
 SUIT_PIXELS = 256
 # Left, top, right and bottom on a suit's texture. Sleeves and legs run from the body at the left.

@@ -47,6 +47,7 @@ void Player::OnCreate() {
     mAttackRefPoint = Node::Create("__AttackRefPoint", &node());
     mCrown = VeskUtils::Instantiate("Entities/Information/crown", &hatMountPoint()).Get<MeshRenderer>();
     mCrown->setEnabled(false);
+    SeatCrown();
 }
 
 Animator& Player::mainAnimator() const { return *mAnimator; }
@@ -63,6 +64,12 @@ void Player::setHat(const HatTemplate* row) {
     if (std::exchange(mHatTemplate, row) == row) return;
     if (mHat) mHat->Destroy();
     mHat = row ? &VeskUtils::Instantiate(row->prefabPath, &hatMountPoint()) : nullptr;
+    SeatCrown();
+}
+
+void Player::SeatCrown() {
+    const Node* seat = mHat ? mHat->FindDescendant("crownSeat") : nullptr;
+    mCrown->node().setLocalPosition(hatMountPoint().PointToLocal((seat ? *seat : *mCrownMountPoint).position()));
 }
 
 void Player::setSuit(const SuitTemplate* row) {
@@ -100,6 +107,7 @@ void Player::OnAim(Aim& aim) {
 void Player::Hurt(bool mirror, const Vec3& velocity) {
     FlyOut<SphereCollider>(std::exchange(mHat, nullptr), velocity + kHatKick * Vec3(mirror ? -1 : 1, 1, 1));
     mHatTemplate = nullptr;
+    SeatCrown();
     mAnimator->SetBool(kAniMirrorID, mirror);
     mAnimator->Play(kHurt);
 }

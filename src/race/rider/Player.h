@@ -48,7 +48,7 @@ public:
     void setSuit(const SuitTemplate* row);
     /// Washes the suit in a colour, whose alpha is its strength.
     void setBodyTint(const Color& tint);
-    /// The leader's crown, which turns over the rider's head.
+    /// The leader's crown, which turns on the rider's hat, or on his head when he has none.
     void setCrowned(bool crowned);
     MeshRenderer& crown() const;
 
@@ -102,10 +102,13 @@ private:
     void TakeAim();
     void ShowShot();
     void EndBurst(bool complete);
+    /// Rests the crown on the hat's seat for it, or on the head's.
+    void SeatCrown();
 
     Child<Animator> mAnimator{this};
     Child<Node> mBip001Spine{this, "Bip001 Spine"};
     Child<Node> mHatMountPoint{this, "Hat"};
+    Child<Node> mCrownMountPoint{this, "Crown"};
     Child<Node> mRocketMountPoint{this, "weaponRocket"};
     Child<MeshRenderer> mBodyMeshRenderer{this, "SkinMesh"};
     Ref<MeshRenderer> mCrown;

@@ -1,4 +1,6 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/assets/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "race/map/elements/MapElementAnimated.h"
 #include "race/map/elements/MapElementGem.h"
@@ -6,6 +8,9 @@
 #include "race/map/elements/MapElementVehicle.h"
 #include "race/map/elements/MapElementWalker.h"
 #include "support/MapTest.h"
+
+#include <map>
+#include <set>
 
 namespace rumble {
 namespace {
@@ -107,9 +112,78 @@ TEST_F(MapElementTest, AVehicleHitByTwoRidersAtOnceBurstsOnceIntoBurntParts) {
     EXPECT_EQ(strikes, 1);
     EXPECT_FALSE(car);
     EXPECT_EQ(Elements<RigidBody>().size(), 8u);
-    for (RigidBody* part : Elements<RigidBody>()) {
-        EXPECT_FLOAT_EQ(part->node().Get<MeshRenderer>().material()->color.r, 0.1f);
-        EXPECT_GT(part->node().position().y, -1);
+    for (RigidBody* part : Elements<RigidBody>()) EXPECT_GT(part->node().position().y, -1);
+}
+
+/// Whether the straight line from `from` to `to` passes through `box`.
+bool Crosses(const Vec3& from, const Vec3& to, const Bounds& box) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (step == 0) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float near = (box.min[axis] - from[axis]) / step;
+        const float far = (box.max[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+    }
+    return enter <= leave;
+}
+
+/// The parts that come between the race camera and a rider at `rider`. The camera looks down at him from 5.8 m
+/// behind and 5 m above, a tenth nearer the middle, and must see his head and his rear wheel, except in the last
+/// 0.7 m of the way, where a part may still touch him.
+std::set<std::string> InView(const std::vector<RigidBody*>& parts, const Vec3& rider) {
+    const Vec3 eye = rider * Vec3(0.9f, 1, 1) + Vec3(0, 5, -5.8f);
+    std::set<std::string> seen;
+    for (const RigidBody* part : parts) {
+        const Bounds box = part->node().Get<Collider>().bounds();
+        for (const Vec3& target : {Vec3(0, 1.6f, 0), Vec3(0, 0.4f, -0.6f)}) {
+            if (Crosses(eye, Lerp(eye, rider + target, 0.9f), box)) seen.insert(part->node().name());
+        }
+    }
+    return seen;
+}
+
+TEST_F(MapElementTest, AWreckKeepsItsLookAndFliesOffTheRoadOutOfTheCamerasView) {
+    constexpr float kRiderMetresPerSecond = 25;
+    constexpr float kStartZ = 2;
+    for (const char* vehicle : {"car", "van", "bus", "pickup"}) {
+        for (const float lane : {-3.66f, 0.0f, 3.66f}) {
+            SCOPED_TRACE(fmt::format("{} in the lane at {}", vehicle, lane));
+            BuildLevel(Entry(fmt::format("Vehicle/{}", vehicle), lane, 10, R"("ry": 0)"));
+            std::map<std::string, std::shared_ptr<Material>> built;
+            for (MeshRenderer* mesh : Elements<MeshRenderer>()) built[mesh->node().name()] = mesh->material();
+            EnterAll();
+            const Ref<MapElement> whole = Elements()[0];
+            Hurl({lane, 0, kStartZ}, {0, 0, kRiderMetresPerSecond}).node().DestroyAfter(1);
+
+            // From the blow on, the camera follows a rider who rides on, as one who just misses the wreck would.
+            std::set<std::string> inView;
+            for (int frame = 1; frame <= 2 * mFramesPerSecond; ++frame) {
+                Step();
+                const float riderZ = kStartZ + kRiderMetresPerSecond * static_cast<float>(frame) / mFramesPerSecond;
+                if (!whole) inView.merge(InView(Elements<RigidBody>(), {lane, 0, riderZ}));
+            }
+            EXPECT_THAT(inView, testing::IsEmpty()) << "between the camera and the rider";
+
+            const std::vector<RigidBody*> parts = Elements<RigidBody>();
+            EXPECT_GE(parts.size(), 7u);
+            for (const RigidBody* part : parts) {
+                SCOPED_TRACE(part->node().name());
+                EXPECT_GT(std::abs(part->node().position().x), 5.5f) << "left on the road";
+                const Material& look = *part->node().Get<MeshRenderer>().material();
+                const Material& own = *built.at(part->node().name());
+                EXPECT_EQ(look.shader, own.shader);
+                EXPECT_EQ(look.texture, own.texture);
+                const float paintShown = (look.color.r + look.color.g + look.color.b) / 3 * (1 - look.tint.a);
+                EXPECT_GT(paintShown, 0.4f) << "its paint no longer shows";
+            }
+            mMap->mapElementsNode().DestroyNow();
+        }
     }
 }
 

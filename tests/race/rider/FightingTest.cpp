@@ -1,5 +1,10 @@
+#include "data/tables/items/HatTemplate.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/assets/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "race/rider/RiderTest.h"
+
+#include <optional>
 
 namespace rumble {
 namespace {
@@ -174,6 +179,89 @@ TEST_F(FightingTest, TheLeaderWearsTheCrownInPlaceOfTheSign) {
     EXPECT_FALSE(rival.player()->crown().enabled());
     EXPECT_TRUE(host.player()->crown().enabled() && sign.enabled());
     EXPECT_THAT(sign.material()->offset, IsNear(Vec2(0.36f, 0.875f), 1e-4f));
+}
+
+/// The highest point where the vertical through `x`, `z` meets triangles given by their corners.
+std::optional<float> HighestAt(const std::vector<Vec3>& corners, float x, float z) {
+    std::optional<float> highest;
+    for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+        const Vec3& a = corners[first];
+        const Vec3& b = corners[first + 1];
+        const Vec3& c = corners[first + 2];
+        const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        if (std::abs(area) < 1e-9f) continue;
+        const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
+        const float v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / area;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        const float y = a.y + u * (b.y - a.y) + v * (c.y - a.y);
+        highest = std::max(highest.value_or(y), y);
+    }
+    return highest;
+}
+
+// All in the space of the hat's mount, which turns with the head.
+TEST_F(FightingTest, TheCrownSitsOnTheHeadWhateverTheHat) {
+    Player& rider = *AddHost().player();
+    Node& mount = rider.hatMountPoint();
+    const Node& crown = rider.crown().node();
+    const auto toMount = [&](const Node& node, const Vec3& point) {
+        return mount.PointToLocal(node.PointToWorld(point));
+    };
+    auto& headBall = rider.node().Descendant("Bip001 Head").Get<Collider>();
+    const auto restingHeight = [&] {
+        // The crown's lowest ring, where it rests.
+        std::vector<Vec3> crownPoints;
+        for (const Vec3& point : rider.crown().MeshPoints()) crownPoints.push_back(toMount(crown, point));
+        const float bottom = std::ranges::min(crownPoints, {}, &Vec3::y).y;
+        std::vector<Vec3> ring;
+        std::ranges::copy_if(crownPoints, std::back_inserter(ring),
+                             [&](const Vec3& p) { return p.y < bottom + 0.01f; });
+        Vec3 middle{0};
+        for (const Vec3& point : ring) middle += point / static_cast<float>(ring.size());
+        float radius = 0;
+        for (const Vec3& point : ring) radius = std::max(radius, glm::distance(point, middle));
+
+        // Beneath it, the hat, or the head and its hair, which its ragdoll's ball encloses.
+        std::vector<Vec3> hat;
+        for (const Node& child : mount.children()) {
+            const auto* mesh = child.Find<MeshRenderer>();
+            if (&child == &crown || !mesh) continue;
+            const Geometry& shape = mesh->mesh()->geometry();
+            for (const uint32_t index : shape.indices) hat.push_back(toMount(child, shape.positions[index]));
+        }
+        headBall.setEnabled(true);
+        const Bounds ball = headBall.bounds();
+        headBall.setEnabled(false);
+        const Vec3 head = mount.PointToLocal(ball.center());
+        const float headRadius = ball.size().x / 2;
+
+        float beneath = -INFINITY;
+        for (int step = 0; step < 36; ++step) {
+            const float angle = glm::radians(10.0f * static_cast<float>(step));
+            const float x = middle.x + radius * std::cos(angle);
+            const float z = middle.z + radius * std::sin(angle);
+            const float across = std::hypot(x - head.x, z - head.z);
+            if (across < headRadius)
+                beneath = std::max(beneath, head.y + std::sqrt(headRadius * headRadius - across * across));
+            beneath = std::max(beneath, HighestAt(hat, x, z).value_or(-INFINITY));
+        }
+        return std::pair(bottom, beneath);
+    };
+
+    rider.setCrowned(true);
+    std::vector<const HatTemplate*> hats{nullptr};
+    for (const auto& hat : HatTemplate::Lis()) hats.push_back(hat.get());
+    for (const HatTemplate* hat : hats) {
+        SCOPED_TRACE(hat ? hat->prefabPath : "no hat");
+        rider.setHat(hat);
+        Step();
+        const auto [bottom, beneath] = restingHeight();
+        EXPECT_NEAR(bottom, beneath, 0.03f);
+    }
+    rider.Hurt(false, kZero);
+    Step();
+    const auto [bottom, beneath] = restingHeight();
+    EXPECT_NEAR(bottom, beneath, 0.03f) << "once the hat is knocked off";
 }
 
 TEST_F(FightingTest, EveryShippedItemFitsTheRider) {

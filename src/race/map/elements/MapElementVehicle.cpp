@@ -79,7 +79,9 @@ void MapElementVehicle::OnContact(const Contact& contact) {
     node().Get<Collider>().setEnabled(false);
 
     if (Node* lights = node().FindDescendant("frontlights")) lights->setActive(false);
-    Wreckage::BreakApart(node(), node().parent());
+    // The parts carry on with the blow, so that the rider who struck them, and the camera behind him, never run into
+    // them again.
+    Wreckage::BreakApart(node(), node().parent(), mCurrentVelocity + contact.relativeVelocity);
     GameManager::PlayITOEffect("baozha", &node(), kExplosionSeconds).setParent(node().parent());
     node().Destroy();
     onBeStriked()(*this, contact);
