@@ -121,7 +121,7 @@ void NativeMessages(Mangler& mangler) {
 
 void StoredValues(Mangler& mangler) {
     DriverOptions options = Options();
-    const Json values = Json::parse(mangler.Mangle(kStoredValues));
+    const Json values = ParseJson(mangler.Mangle(kStoredValues));
     for (const auto& [key, value] : values.items()) {
         if (value.is_number_integer()) options.values[key] = value.get<int>();
         if (value.is_number_float()) options.values[key] = value.get<float>();
@@ -170,7 +170,7 @@ void PromotionAnswer(Mangler& mangler) {
     const size_t megabytes = mangler.Choose(kSizes);
     const size_t shownMegabytes = mangler.Choose(kSizes);
     const size_t otherMegabytes = mangler.Choose(kSizes);
-    const Json answer = Json::parse(mangler.Mangle(kPromotionCard));
+    const Json answer = ParseJson(mangler.Mangle(kPromotionCard));
     const Json* data = MoreGameProtocol::DataOf(answer);
     if (!data) return;
     const MoreGameMaterial material = MoreGameMaterial::Serialize(*data);

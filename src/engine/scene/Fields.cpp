@@ -1,6 +1,6 @@
 #include "engine/scene/Fields.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonDocument.h"
 
 #include <charconv>
 

@@ -1,12 +1,11 @@
 #include "data/tables/levels/LevelTemplate.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/files/Resources.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/assets/Texture.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/LevelData.h"
 #include "support/MapTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
@@ -78,6 +77,9 @@ TEST_F(LevelDataTest, FaultyDataNamesTheLevelAndTheEntry) {
         EXPECT_THAT([&] { mMap->Serialize("Levels/faulty", true); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("Levels/faulty"), HasSubstr(complaint))));
     }
+    AddResource("Levels/faulty.json", TooDeepJson());
+    EXPECT_THAT([&] { mMap->Serialize("Levels/faulty", true); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("Levels/faulty"), HasSubstr("nest deeper than 100"))));
 }
 
 TEST_F(LevelDataTest, TheShadowMapIsInstalledOnlyOnRequest) {
