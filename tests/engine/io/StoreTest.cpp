@@ -186,7 +186,8 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideWhole) {
     SaveCoins();
     const std::string sound = Files::Read(file());
     const std::string damaged[] = {std::string(sound.size(), 'x'),
-                                   sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, 'x')};
+                                   sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, 'x'),
+                                   sound.substr(0, sound.size() * 5 / 8), sound.substr(0, sound.size() - 1)};
     for (const std::string& bytes : damaged) {
         Restart();
         Files::Replace(file(), bytes);
@@ -196,6 +197,8 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideWhole) {
     }
     EXPECT_TRUE(Files::Read(file() += ".damaged1") == damaged[0]);
     EXPECT_TRUE(Files::Read(file() += ".damaged2") == damaged[1]);
+    EXPECT_TRUE(Files::Read(file() += ".damaged3") == damaged[2]);
+    EXPECT_TRUE(Files::Read(file() += ".damaged4") == damaged[3]);
 }
 
 }  // namespace
