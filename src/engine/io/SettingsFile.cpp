@@ -1,5 +1,7 @@
 #include "engine/io/SettingsFile.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 namespace rumble {
@@ -28,9 +30,15 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column) {
+std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: {
+            // SQLite holds 64 bits; the game's values are ints, and a wider one was never written by it.
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (std::in_range<int>(number)) return static_cast<int>(number);
+            Log::Warning("the stored \"{}\" is ignored: {} is no int", key, number);
+            return std::nullopt;
+        }
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_TEXT: return TextAt(row, column);
         default: return std::nullopt;
@@ -56,7 +64,8 @@ SettingsFile::SettingsFile(const FilePath& file, Access access) : mDatabase(null
 void SettingsFile::ReadInto(Store::Values& values) {
     const Statement rows = Prepare("SELECT key, value FROM settings");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (const std::optional<Store::Value> value = ValueAt(rows.get(), 1)) values[TextAt(rows.get(), 0)] = *value;
+        std::string key = TextAt(rows.get(), 0);
+        if (const std::optional<Store::Value> value = ValueAt(rows.get(), 1, key)) values[std::move(key)] = *value;
     }
 }
 

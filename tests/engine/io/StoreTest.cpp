@@ -1,5 +1,6 @@
 #include "engine/io/SettingsFile.h"
 #include "engine/io/Store.h"
+#include "playtest/RawSettings.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -168,6 +169,21 @@ TEST_F(StoreTest, AReadOnlyFolderStillGivesItsProgress) {
     Step();
     EXPECT_EQ(Store::GetInt("coin"), 6);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+TEST_F(StoreTest, AnIntegerWiderThanAnIntIsRefusedNotCut) {
+    WriteRawSettings(file(), ParseJson(R"({"coin": 4294967301, "gem": -2147483649, "flag": 2147483647,
+                                           "lowest": -2147483648})"));
+    Restart();
+    EXPECT_EQ(Store::GetInt("coin", -1), -1);
+    EXPECT_FALSE(Store::Has("gem"));
+    EXPECT_EQ(Store::GetInt("flag"), INT_MAX);
+    EXPECT_EQ(Store::GetInt("lowest"), INT_MIN);
+    EXPECT_THAT(mLog.Take(Log::Level::warning),
+                ElementsAre(HasSubstr("\"coin\" is ignored: 4294967301 is no int"), HasSubstr("\"gem\"")));
+    Store::SetInt("coin", 5);
+    Restart();
+    EXPECT_EQ(Store::GetInt("coin"), 5);
 }
 
 TEST_F(StoreTest, AFileThatCouldNotBeReadIsNotOverwritten) {
