@@ -68,6 +68,12 @@ TEST(Json, AGrowingObjectMovesItsMembers) {
     EXPECT_EQ(object.back(), 99);
 }
 
+TEST(Files, APathFromDataStaysInItsFolder) {
+    EXPECT_EQ(Files::Below("/data", "UI/../Levels/./coast_01.json"), "/data/Levels/coast_01.json");
+    for (const char* path : {"../settings.db", "Levels/../../x", "/etc/passwd", "..", "Levels/../.."})
+        EXPECT_THROW(Files::Below("/data", path), Error) << path;
+}
+
 TEST(Calendar, CountsTicksFromTheYearOne) {
     EXPECT_EQ(Calendar::Ticks(Calendar::Parse("1970-01-01T00:00:01")), 621'355'968'010'000'000);
     EXPECT_THROW(Calendar::Parse("tomorrow"), Error);

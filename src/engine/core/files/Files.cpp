@@ -48,6 +48,13 @@ void Replace(const FilePath& file, std::string_view bytes) {
     throw Error("cannot write {}: {}", file.string(), std::strerror(cause));
 }
 
+FilePath Below(const FilePath& folder, std::string_view relative) {
+    const FilePath path = FilePath(relative).lexically_normal();
+    if (path.has_root_path() || (!path.empty() && *path.begin() == ".."))
+        throw Error("{:?} leads out of {}", relative, folder.string());
+    return folder / path;
+}
+
 FilePath ShippedFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/rumbleway";
 }
