@@ -110,7 +110,9 @@ void SettingsFile::CheckWhole(const FilePath& file, bool journal) {
     // SQLite reads what is missing from a file cut short as zeros, and makes what it can of them: often nothing.
     const Statement check = Prepare("PRAGMA quick_check(1)");
     Check(sqlite3_step(check.get()));
-    if (const std::string verdict = TextAt(check.get(), 0); verdict != "ok") Damage(verdict);
+    // Its first line names the database.
+    if (const std::string verdict = TextAt(check.get(), 0); verdict != "ok")
+        Damage(verdict.substr(verdict.find('\n') + 1));
     // A journal may hold pages that the file has yet to be given.
     if (journal) return;
     const auto number = [&](const char* sql) {
