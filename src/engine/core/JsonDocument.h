@@ -65,9 +65,6 @@ struct JsonMembers : std::vector<std::pair<Key, T>> {
         return {std::prev(this->end()), true};
     }
     std::pair<iterator, bool> insert(const value_type& member) { return emplace(member.first, member.second); }
-    std::pair<iterator, bool> insert(value_type&& member) {
-        return emplace(std::move(member.first), std::move(member.second));
-    }
     template <std::input_iterator Members>
     void insert(Members first, Members last) {
         for (; first != last; ++first) insert(*first);
