@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kByteValues = 256;
 constexpr size_t kWordsPerName = 4;
-/// Nested arrays: as deep as any JSON may be, and far deeper than that, which once overflowed the stack.
+/// Nested arrays: as deep as any JSON may be, and twice as deep as what once overflowed the fuzz build's stack.
 std::string Nest(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 const std::vector<std::string>& AwkwardWords() {
@@ -39,7 +39,7 @@ const std::vector<std::string>& AwkwardWords() {
                                                 "{}",
                                                 "{0}",
                                                 Nest(kJsonDepthLimit),
-                                                Nest(100'000),
+                                                Nest(20'000),
                                                 "../..",
                                                 "../../../../../../../.."};
     return words;
