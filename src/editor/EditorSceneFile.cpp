@@ -1,13 +1,12 @@
 #include "editor/EditorScene.h"
 #include "engine/core/Error.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/Tips.h"
 #include "race/map/GameWorldMap.h"
 #include "race/map/LevelData.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

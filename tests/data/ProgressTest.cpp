@@ -132,14 +132,15 @@ TEST_F(TaskTest, ADamagedArchiveIsDealtAnewFromWhereTheTableStood) {
     for (const std::string& archive :
          {std::string("[{"), std::string("7"), std::string(R"([{"key": "a", "state": 0, "instanceValue": 1}])"),
           archiveWith("null"), archiveWith(R"({"key": "gone", "state": 0, "instanceValue": 1})"),
-          archiveWith(R"({"key": "b", "state": 3, "instanceValue": 1})"), archiveWith(R"({"key": "b", "state": 0})")}) {
+          archiveWith(R"({"key": "b", "state": 3, "instanceValue": 1})"), archiveWith(R"({"key": "b", "state": 0})"),
+          archiveWith(TooDeepJson())}) {
         Store::SetString("task_archives", archive);
         Store::SetString("task_refresh_time", "soon");
         TaskManager::setTaskSeekIndex(1);
         Relaunch();
-        EXPECT_EQ(dealt(), "bcd") << archive;
+        EXPECT_EQ(dealt(), "bcd") << archive.substr(0, 100);
         EXPECT_EQ(tasks().refreshRemainingTimes(), 0);
-        EXPECT_THAT(mLog.Take(Log::Level::warning), Contains(HasSubstr("task_archives"))) << archive;
+        EXPECT_THAT(mLog.Take(Log::Level::warning), Contains(HasSubstr("task_archives"))) << archive.substr(0, 100);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "editor/EditorScene.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ShaderGlobals.h"
@@ -8,8 +9,6 @@
 #include "playtest/Autopilot.h"
 #include "playtest/StagedAssets.h"
 #include "support/PlaythroughTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

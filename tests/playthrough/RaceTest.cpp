@@ -1,6 +1,7 @@
 #include "app/game_scene/GameScene.h"
 #include "data/GameManager.h"
 #include "data/progress/ThemeManager.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Clock.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Vignette.h"
@@ -17,8 +18,6 @@
 #include "race/map/GameWorldMap.h"
 #include "race/rider/MotorcycleHost.h"
 #include "support/PlaythroughTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

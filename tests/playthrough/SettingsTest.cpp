@@ -1,11 +1,10 @@
+#include "engine/core/JsonDocument.h"
 #include "engine/ui/Canvas.h"
 #include "framework/platform/VeskApplication.h"
 #include "framework/sound/SampleSound2D.h"
 #include "playtest/ScriptedBridge.h"
 #include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

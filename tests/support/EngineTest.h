@@ -36,6 +36,11 @@ private:
     int mBuilt = 0;
 };
 
+/// Arrays in arrays, `depth` of them, as hostile JSON nests them.
+inline std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+/// What overflowed the stack: arrays nested far too deeply for anything that recurses, then another member.
+inline std::string TooDeepJson() { return fmt::format(R"({{"a": {}, "b": 1}})", NestedArrays(60'000)); }
+
 MATCHER_P2(IsNear, expected, tolerance, "") { return glm::length(arg - expected) <= tolerance; }
 inline auto IsNear(const Vec3& expected) { return IsNear(expected, 1e-3f); }
 

@@ -4,10 +4,9 @@
 #include "data/Sound2DKey2AudioProxy.h"
 #include "data/tables/items/MotorcycleTemplate.h"
 #include "data/tables/items/WeaponTemplate.h"
+#include "engine/core/JsonDocument.h"
 #include "framework/platform/VeskApplication.h"
 #include "race/rider/Player.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 

@@ -1,14 +1,13 @@
 #include "support/PlayerTest.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "framework/scene/LoadingScene.h"
 #include "framework/ui/FingerHint.h"
 #include "playtest/NodePaths.h"
-
-#include <nlohmann/json.hpp>
 
 #include <set>
 

@@ -2,6 +2,7 @@
 // has the targets. Run it on a quiet machine.
 
 #include "app/game_scene/GameScene.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "framework/scene/LoadingScene.h"
@@ -13,7 +14,6 @@
 #include "race/rider/MotorcycleHost.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <ctime>
 #include <fstream>

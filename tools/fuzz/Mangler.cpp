@@ -1,5 +1,7 @@
 #include "fuzz/Mangler.h"
 
+#include "engine/core/Json.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,30 +10,40 @@ namespace {
 
 constexpr size_t kByteValues = 256;
 constexpr size_t kWordsPerName = 4;
-constexpr std::string_view kAwkwardWords[] = {"0",
-                                              "1",
-                                              "-1",
-                                              "99",
-                                              "100000",
-                                              "2147483647",
-                                              "-2147483648",
-                                              "9223372036854775807",
-                                              "-9223372036854775808",
-                                              "0.0",
-                                              "-1.5",
-                                              "1e9",
-                                              "3e38",
-                                              "-3e38",
-                                              "1e-40",
-                                              "nan",
-                                              "",
-                                              "null",
-                                              "true",
-                                              "false",
-                                              "[]",
-                                              "{}",
-                                              "{0}",
-                                              "../.."};
+/// Nested arrays: as deep as any JSON may be, and twice as deep as what once overflowed the fuzz build's stack.
+std::string Nest(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+const std::vector<std::string>& AwkwardWords() {
+    static const std::vector<std::string> words{"0",
+                                                "1",
+                                                "-1",
+                                                "99",
+                                                "100000",
+                                                "2147483647",
+                                                "-2147483648",
+                                                "4294967301",
+                                                "9223372036854775807",
+                                                "-9223372036854775808",
+                                                "0.0",
+                                                "-1.5",
+                                                "1e9",
+                                                "3e38",
+                                                "-3e38",
+                                                "1e-40",
+                                                "nan",
+                                                "",
+                                                "null",
+                                                "true",
+                                                "false",
+                                                "[]",
+                                                "{}",
+                                                "{0}",
+                                                Nest(kJsonDepthLimit),
+                                                Nest(20'000),
+                                                "../..",
+                                                "../../../../../../../.."};
+    return words;
+}
 
 bool IsDigit(unsigned char letter) { return std::isdigit(letter); }
 bool IsInWord(unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '-' || letter == '_'; }
@@ -56,9 +68,10 @@ std::string Mangler::Mangle(std::string text) {
 }
 
 std::string Mangler::Replacement(std::string_view text) {
-    const size_t choice = Choose(std::size(kAwkwardWords) + 2);
-    if (choice < std::size(kAwkwardWords)) return std::string(kAwkwardWords[choice]);
-    if (choice == std::size(kAwkwardWords)) return std::string(ChooseWord(text));
+    const std::vector<std::string>& awkward = AwkwardWords();
+    const size_t choice = Choose(awkward.size() + 2);
+    if (choice < awkward.size()) return awkward[choice];
+    if (choice == awkward.size()) return std::string(ChooseWord(text));
     return {static_cast<char>(Choose(kByteValues))};
 }
 

@@ -12,6 +12,7 @@
 #include "fuzz/Mangler.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Driver.h"
+#include "playtest/RawSettings.h"
 #include "playtest/ScriptedBridge.h"
 #include "playtest/StagedAssets.h"
 
@@ -119,14 +120,13 @@ void NativeMessages(Mangler& mangler) {
     Play(game);
 }
 
+/// The values are written to the settings file, as SQLite holds them, for the game to read at its start.
 void StoredValues(Mangler& mangler) {
+    const TemporaryFolder profile;
+    WriteRawSettings(profile.path() / "settings.db", ParseJson(mangler.Mangle(kStoredValues)));
     DriverOptions options = Options();
-    const Json values = Json::parse(mangler.Mangle(kStoredValues));
-    for (const auto& [key, value] : values.items()) {
-        if (value.is_number_integer()) options.values[key] = value.get<int>();
-        if (value.is_number_float()) options.values[key] = value.get<float>();
-        if (value.is_string()) options.values[key] = value.get<std::string>();
-    }
+    options.values.clear();
+    options.profile = profile.path();
     Game game(options);
     Play(game);
 }
@@ -170,7 +170,7 @@ void PromotionAnswer(Mangler& mangler) {
     const size_t megabytes = mangler.Choose(kSizes);
     const size_t shownMegabytes = mangler.Choose(kSizes);
     const size_t otherMegabytes = mangler.Choose(kSizes);
-    const Json answer = Json::parse(mangler.Mangle(kPromotionCard));
+    const Json answer = ParseJson(mangler.Mangle(kPromotionCard));
     const Json* data = MoreGameProtocol::DataOf(answer);
     if (!data) return;
     const MoreGameMaterial material = MoreGameMaterial::Serialize(*data);

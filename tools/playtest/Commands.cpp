@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/Text.h"
@@ -9,8 +10,6 @@
 #include "playtest/Monkey.h"
 #include "playtest/NodePaths.h"
 #include "playtest/ScriptedBridge.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

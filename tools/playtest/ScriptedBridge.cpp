@@ -1,9 +1,8 @@
 #include "ScriptedBridge.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 #include "framework/platform/VeskApplication.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/core/Format.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <iostream>
 
@@ -14,7 +14,9 @@ namespace {
 void ReadValue(const std::string& setting, Store::Values& values) {
     const size_t equals = setting.find('=');
     if (equals == std::string::npos) throw Error("--set takes KEY=JSON");
-    const Json json = Json::parse(setting.substr(equals + 1));
+    const Json json = ParseJson(setting.substr(equals + 1));
+    if (json.is_number_integer() && !std::in_range<int>(json.get<int64_t>()))
+        throw Error("--set takes integers that an int holds, not {}", json.dump());
     values[setting.substr(0, equals)] = json.is_number_integer() ? Store::Value(json.get<int>())
                                         : json.is_number()       ? Store::Value(json.get<float>())
                                         : json.is_string()       ? Store::Value(json.get<std::string>())

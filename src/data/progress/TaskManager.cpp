@@ -2,12 +2,11 @@
 
 #include "data/GameManager.h"
 #include "data/game/StoredTime.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Node.h"
 #include "framework/platform/VeskApplication.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -22,7 +21,7 @@ constexpr std::string_view kSeekIndexKey = "task_seekindex";
 PerRun<Ref<TaskManager>> sInstance;
 
 std::vector<TaskNode> ParseArchive(const std::string& text) {
-    const Json archive = text.empty() ? Json::array() : Json::parse(text);
+    const Json archive = text.empty() ? Json::array() : ParseJson(text);
     if (!archive.is_array() || (!archive.empty() && archive.size() != kTasksPerDay))
         throw Error("it is no list of {} tasks", kTasksPerDay);
     std::vector<TaskNode> tasks;

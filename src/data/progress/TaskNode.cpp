@@ -1,6 +1,6 @@
 #include "data/progress/TaskNode.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonDocument.h"
 
 #include <algorithm>
 

@@ -1,10 +1,9 @@
 #include "engine/anim/ClipSet.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GltfFile.h"
 #include "engine/tween/Ease.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

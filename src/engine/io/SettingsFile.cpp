@@ -1,5 +1,7 @@
 #include "engine/io/SettingsFile.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 namespace rumble {
@@ -28,9 +30,15 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column) {
+std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: {
+            // SQLite holds 64 bits; the game's values are ints, and a wider one was never written by it.
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (std::in_range<int>(number)) return static_cast<int>(number);
+            Log::Warning("the stored \"{}\" is ignored: {} is no int", key, number);
+            return std::nullopt;
+        }
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_TEXT: return TextAt(row, column);
         default: return std::nullopt;
@@ -40,12 +48,14 @@ std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column) {
 }  // namespace
 
 SettingsFile::SettingsFile(const FilePath& file, Access access) : mDatabase(nullptr, sqlite3_close) {
+    const bool journal = HasJournal(file);
     sqlite3* opened = nullptr;
     const int result = access == Access::frozen ? sqlite3_open_v2(FrozenUri(file).c_str(), &opened,
                                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                                                 : sqlite3_open(file.c_str(), &opened);
     mDatabase.reset(opened);
     Check(result);
+    CheckWhole(file, journal);
     if (access == Access::frozen) return;
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -54,7 +64,8 @@ SettingsFile::SettingsFile(const FilePath& file, Access access) : mDatabase(null
 void SettingsFile::ReadInto(Store::Values& values) {
     const Statement rows = Prepare("SELECT key, value FROM settings");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (const std::optional<Store::Value> value = ValueAt(rows.get(), 1)) values[TextAt(rows.get(), 0)] = *value;
+        std::string key = TextAt(rows.get(), 0);
+        if (const std::optional<Store::Value> value = ValueAt(rows.get(), 1, key)) values[std::move(key)] = *value;
     }
 }
 
@@ -95,6 +106,25 @@ FilePath SettingsFile::SetAside(const FilePath& file) {
     return aside;
 }
 
+void SettingsFile::CheckWhole(const FilePath& file, bool journal) {
+    // SQLite reads what is missing from a file cut short as zeros, and makes what it can of them: often nothing.
+    const Statement check = Prepare("PRAGMA quick_check(1)");
+    Check(sqlite3_step(check.get()));
+    // Its first line names the database.
+    if (const std::string verdict = TextAt(check.get(), 0); verdict != "ok")
+        Damage(verdict.substr(verdict.find('\n') + 1));
+    // A journal may hold pages that the file has yet to be given.
+    if (journal) return;
+    const auto number = [&](const char* sql) {
+        const Statement pragma = Prepare(sql);
+        Check(sqlite3_step(pragma.get()));
+        return sqlite3_column_int64(pragma.get(), 0);
+    };
+    const auto bytes = static_cast<int64_t>(fs::file_size(file));
+    const int64_t expected = number("PRAGMA page_count") * number("PRAGMA page_size");
+    if (bytes < expected) Damage(fmt::format("cut short: {} of {} bytes", bytes, expected));
+}
+
 SettingsFile::Statement SettingsFile::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(mDatabase.get(), sql, -1, &statement, nullptr));
@@ -106,9 +136,13 @@ void SettingsFile::Execute(const char* sql) { Check(sqlite3_exec(mDatabase.get()
 int SettingsFile::Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     if (result != SQLITE_CORRUPT && result != SQLITE_NOTADB) throw Error("{}", sqlite3_errmsg(mDatabase.get()));
+    Damage(sqlite3_errstr(result));
+}
+
+void SettingsFile::Damage(std::string_view cause) {
     // Closing would otherwise fold the journal into the broken file and delete it.
     sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    throw Damaged("{}", sqlite3_errstr(result));
+    throw Damaged("{}", cause);
 }
 
 }  // namespace rumble

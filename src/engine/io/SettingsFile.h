@@ -44,6 +44,9 @@ private:
     void Execute(const char* sql);
     void WriteKey(const std::string& key, const Store::Values& values);
     int Check(int result);
+    /// Throws `Damaged` unless the whole file can be read, as a file cut short cannot.
+    void CheckWhole(const FilePath& file, bool journal);
+    [[noreturn]] void Damage(std::string_view cause);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
 };

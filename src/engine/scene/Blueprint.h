@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/JsonDocument.h"
 #include "engine/scene/Templates.h"
-
-#include <nlohmann/json.hpp>
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Fields.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonDocument.h"
 
 #include <charconv>
 
@@ -69,7 +69,9 @@ void Fields::Convert(const Json& json, Vec4& value) { value = json.is_string() ?
 void Fields::Convert(const Json& json, Quat& value) { value = FromEuler(VectorOf<3>(json)); }
 
 void Fields::Convert(const Json& json, int& value) {
-    Expect(json.is_number_integer(), "an integer", json);
+    const bool fits = json.is_number_unsigned() ? std::in_range<int>(json.get<uint64_t>())
+                                                : json.is_number_integer() && std::in_range<int>(json.get<int64_t>());
+    Expect(fits, "an integer that an int holds", json);
     value = json.get<int>();
 }
 

@@ -1,8 +1,7 @@
 #include "engine/scene/Layers.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/core/files/Resources.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble::Layers {
 namespace {

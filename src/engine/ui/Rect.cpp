@@ -1,8 +1,7 @@
 #include "engine/ui/Rect.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/scene/Fields.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

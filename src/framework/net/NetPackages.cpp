@@ -2,8 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonDocument.h"
 
 namespace rumble {
 namespace {
@@ -17,7 +16,7 @@ Number NumberIn(std::string_view text) {
 
 }  // namespace
 
-void INetPackage::SerializeFromJson(const std::string& jsonString) { SerializeFromJson(Json::parse(jsonString)); }
+void INetPackage::SerializeFromJson(const std::string& jsonString) { SerializeFromJson(ParseJson(jsonString)); }
 
 double StringConvertPackege::To_double(std::string_view text) const { return NumberIn<double>(text); }
 float StringConvertPackege::To_float(std::string_view text) const { return NumberIn<float>(text); }

@@ -1,8 +1,7 @@
 #include "framework/platform/BuildSettings.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/core/files/Resources.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

@@ -1,7 +1,6 @@
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Clock.h"
 #include "framework/platform/VeskApplicationAndroidImp.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
@@ -107,7 +106,7 @@ VeskApplication::PlendaAdConfig VeskApplicationAndroidImp::GetPlendaAdConfigWith
     std::string_view placementID) {
     if (channel() != Channel::android_plenda) return {};
     const std::string answer = mJavaClassAppActivity.CallForText("GetPlendaAdConfigWithPlacementID", placementID);
-    const Json json = Json::parse(answer, nullptr, false);
+    const Json json = ParseJsonOrNull(answer);
     if (!json.is_object()) return {};
     PlendaAdConfig config;
     for (const auto& [key, value] : json.items())

@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/core/time/Calendar.h"
@@ -6,8 +7,6 @@
 #include "engine/io/Http.h"
 #include "framework/platform/BuildSettings.h"
 #include "framework/platform/VeskApplication.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
@@ -17,7 +16,7 @@ constexpr int kQuitMarkLength = 52;
 /// Empty unless the answer names two ASCII letters: the code becomes part of a path.
 std::string CountryCodeIn(const HttpAnswer& answer) {
     if (answer.failed()) return {};
-    const Json json = Json::parse(answer.body, nullptr, false);
+    const Json json = ParseJsonOrNull(answer.body);
     const auto member = json.find("countryCode");
     if (member == json.end() || !member->is_string()) return {};
     const std::string code = Lowercase(member->get<std::string>());
@@ -96,7 +95,7 @@ void VeskApplication::ReceiveRemoteParams(std::string_view document) {
 
 void VeskApplication::AdoptRemoteParams(std::string_view document) {
     Log::Info("Vesk云参数获取成功");
-    mRemoteJsonData = std::make_shared<Json>(Json::parse(document));
+    mRemoteJsonData = std::make_shared<Json>(ParseJson(document));
     if (!mRemoteJsonData->is_object()) throw Error("the document is not an object");
     mCanAdsByRemote = GetRemoteBool("ads", true);
     onGetRemoteParamsCompleted();

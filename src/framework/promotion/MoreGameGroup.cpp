@@ -50,7 +50,7 @@ Routine MoreGameGroup::Fetch() {
 }
 
 bool MoreGameGroup::ReadCard(const std::string& answer) {
-    const Json document = Json::parse(answer);
+    const Json document = ParseJson(answer);
     const Json* data = DataOf(document);
     if (!data) return false;
     siteId = IntegerOf<int64_t>(data->at("siteId"));

@@ -76,7 +76,7 @@ Routine MoreGameManager::Launch() {
     const Json body{{"firstGame", firstGame()}, {"info", InfoJsonData()}};
     const HttpCall call(Post(UrlOf(c_ApiAppLaunch), mHttpHeader, body));
     co_await call.answered();
-    if (!call.answer().failed()) co_return ReadSites(Json::parse(call.answer().body));
+    if (!call.answer().failed()) co_return ReadSites(ParseJson(call.answer().body));
     Log::Info("MoreGame 位获取失败:{}", call.answer().error);
     CallAfter(mNextFetchDelay, &MoreGameManager::OnLaunch);
     mNextFetchDelay *= 2;

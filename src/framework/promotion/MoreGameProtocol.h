@@ -3,9 +3,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/io/Http.h"
-
-#include <nlohmann/json.hpp>
 
 /// The form of the promotion service's requests and answers. The readers throw on a wrong shape.
 namespace rumble::MoreGameProtocol {

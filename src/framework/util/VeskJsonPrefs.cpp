@@ -1,9 +1,8 @@
 #include "framework/util/VeskJsonPrefs.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble::VeskJsonPrefs {
 namespace {
@@ -41,7 +40,7 @@ void DeleteKey(const std::string& key) {
 
 void Clear() { Root().clear(); }
 std::string ToJson() { return Root().dump(); }
-void Serialize(std::string_view json) { Serialize(std::make_shared<Json>(Json::parse(json))); }
+void Serialize(std::string_view json) { Serialize(std::make_shared<Json>(ParseJson(json))); }
 
 void Serialize(std::shared_ptr<Json> jsonData) {
     if (!jsonData || !jsonData->is_object()) throw Error("settings must be a JSON object");

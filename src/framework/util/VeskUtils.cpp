@@ -110,7 +110,7 @@ std::vector<Vec3> V2sToV3s(std::span<const Vec2> points) {
 
 std::optional<std::string> ReadStreamingAssets(std::string_view path) {
     try {
-        std::string text = Files::Read(Files::dataFolder() / "StreamingAssets" / path);
+        std::string text = Files::Read(Files::Below(Files::dataFolder() / "StreamingAssets", path));
         return text.empty() ? std::nullopt : std::optional(std::move(text));
     } catch (const Error&) {
         return std::nullopt;

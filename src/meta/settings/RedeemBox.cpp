@@ -1,6 +1,7 @@
 #include "meta/settings/RedeemBox.h"
 
 #include "data/GameManager.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/io/Store.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/text/Text.h"
@@ -9,8 +10,6 @@
 #include "framework/ui/Tips.h"
 #include "framework/util/VeskUtils.h"
 #include "meta/settings/RewardBox.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 

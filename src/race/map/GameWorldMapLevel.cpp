@@ -1,3 +1,4 @@
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/files/Resources.h"
 #include "engine/render/assets/Texture.h"
@@ -6,8 +7,6 @@
 #include "race/map/GameWorldMap.h"
 #include "race/map/LevelData.h"
 #include "race/map/elements/MapElement.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
@@ -64,7 +63,7 @@ Json ElementsToJson(Node& root) {
 
 void GameWorldMap::Serialize(std::string_view levelResPath, bool needShadowMap) {
     Within([&] { return levelResPath; },
-           [&] { SerializeDocument(Json::parse(Resources::Read(levelResPath, ".json")), needShadowMap); });
+           [&] { SerializeDocument(ParseJson(Resources::Read(levelResPath, ".json")), needShadowMap); });
 }
 
 void GameWorldMap::SerializeDocument(const Json& jsonData, bool needShadowMap) {

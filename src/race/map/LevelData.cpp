@@ -1,8 +1,7 @@
 #include "race/map/LevelData.h"
 
 #include "engine/core/Error.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonDocument.h"
 
 #include <cmath>
 #include <limits>

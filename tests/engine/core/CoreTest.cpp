@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Calendar.h"
@@ -42,6 +43,35 @@ TEST(Names, ComeFromTheCompiler) {
     EXPECT_EQ(ParseEnum<Fruit>("plum"), Fruit::plum);
     EXPECT_EQ(ParseEnum<Fruit>(""), std::nullopt);
     EXPECT_EQ(TypeName<Node>(), "Node");
+}
+
+TEST(Json, TextNestedDeeperThanTheLimitDoesNotParse) {
+    const std::string deepest = NestedArrays(kJsonDepthLimit);
+    EXPECT_EQ(ParseJson(deepest).dump(), deepest);
+    EXPECT_EQ(ParseJson(fmt::format(R"({{"{}": 1}})", NestedArrays(200))).size(), 1) << "brackets in a key";
+    for (const std::string& text : {NestedArrays(kJsonDepthLimit + 1), TooDeepJson(), std::string("{\"a\":")}) {
+        EXPECT_THROW(ParseJson(text), Json::parse_error) << text.substr(0, 20);
+        EXPECT_TRUE(ParseJsonOrNull(text).is_null());
+    }
+    EXPECT_EQ(ParseJson("[1, /* two */ 2]", JsonComments::allowed).size(), 2);
+    EXPECT_THROW(ParseJson("[1, /* two */ 2]"), Json::parse_error);
+}
+
+TEST(Json, AGrowingObjectMovesItsMembers) {
+    // Copied, so deep a value would overflow the stack.
+    Json deep = Json::array();
+    for (int depth = 1; depth < 200'000; ++depth) deep = Json::array({std::move(deep)});
+    Json object = Json::object();
+    object["deep"] = std::move(deep);
+    for (int member = 0; member < 100; ++member) object[fmt::format("m{}", member)] = member;
+    EXPECT_EQ(object.begin().key(), "deep");
+    EXPECT_EQ(object.back(), 99);
+}
+
+TEST(Files, APathFromDataStaysInItsFolder) {
+    EXPECT_EQ(Files::Below("/data", "UI/../Levels/./coast_01.json"), "/data/Levels/coast_01.json");
+    for (const char* path : {"../settings.db", "Levels/../../x", "/etc/passwd", "..", "Levels/../.."})
+        EXPECT_THROW(Files::Below("/data", path), Error) << path;
 }
 
 TEST(Calendar, CountsTicksFromTheYearOne) {

@@ -1,5 +1,6 @@
 #include "engine/io/SettingsFile.h"
 #include "engine/io/Store.h"
+#include "playtest/RawSettings.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -170,6 +171,21 @@ TEST_F(StoreTest, AReadOnlyFolderStillGivesItsProgress) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
 }
 
+TEST_F(StoreTest, AnIntegerWiderThanAnIntIsRefusedNotCut) {
+    WriteRawSettings(file(), ParseJson(R"({"coin": 4294967301, "gem": -2147483649, "flag": 2147483647,
+                                           "lowest": -2147483648})"));
+    Restart();
+    EXPECT_EQ(Store::GetInt("coin", -1), -1);
+    EXPECT_FALSE(Store::Has("gem"));
+    EXPECT_EQ(Store::GetInt("flag"), INT_MAX);
+    EXPECT_EQ(Store::GetInt("lowest"), INT_MIN);
+    EXPECT_THAT(mLog.Take(Log::Level::warning),
+                ElementsAre(HasSubstr("\"coin\" is ignored: 4294967301 is no int"), HasSubstr("\"gem\"")));
+    Store::SetInt("coin", 5);
+    Restart();
+    EXPECT_EQ(Store::GetInt("coin"), 5);
+}
+
 TEST_F(StoreTest, AFileThatCouldNotBeReadIsNotOverwritten) {
     SaveCoins();
     {
@@ -186,7 +202,8 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideWhole) {
     SaveCoins();
     const std::string sound = Files::Read(file());
     const std::string damaged[] = {std::string(sound.size(), 'x'),
-                                   sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, 'x')};
+                                   sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, 'x'),
+                                   sound.substr(0, sound.size() * 5 / 8), sound.substr(0, sound.size() - 1)};
     for (const std::string& bytes : damaged) {
         Restart();
         Files::Replace(file(), bytes);
@@ -196,6 +213,8 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideWhole) {
     }
     EXPECT_TRUE(Files::Read(file() += ".damaged1") == damaged[0]);
     EXPECT_TRUE(Files::Read(file() += ".damaged2") == damaged[1]);
+    EXPECT_TRUE(Files::Read(file() += ".damaged3") == damaged[2]);
+    EXPECT_TRUE(Files::Read(file() += ".damaged4") == damaged[3]);
 }
 
 }  // namespace

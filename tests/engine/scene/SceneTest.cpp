@@ -25,6 +25,7 @@ public:
         fields("size", size);
         fields("tint", tint);
         fields("partner", partner);
+        fields("count", count);
     }
 
     void Note(const std::string& what) { sDiary->push_back(node().name() + " " + what); }
@@ -38,6 +39,7 @@ public:
     }
 
     float size = 0;
+    int count = 0;
     Color tint;
     Ref<Node> partner;
     Callback eachFrame;
@@ -92,6 +94,7 @@ TEST_F(SceneTest, ABrokenTemplateNamesFileAndNodeAndLeavesNothing) {
         {R"({"children": [{"name": "arm", "Diarist": {"sise": 1}}]})", "arm: Diarist: unknown field \"sise\""},
         {R"({"children": [{"name": "arm", "postion": 1}]})", "arm: unknown field"},
         {R"({"Diarist": {"tint": "red"}})", "tint: expected a colour"},
+        {R"({"Diarist": {"count": 4294967301}})", "count: expected an integer that an int holds"},
         {R"({"use": "Test/absent"})", "Test/absent"},
         {R"({"use": "Test/loop"})", "uses itself"},
         {R"({"name": )", "parse error"},

@@ -1,12 +1,11 @@
 #include "engine/audio/Mixer.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Clock.h"
 #include "engine/io/Store.h"
 #include "framework/platform/VeskApplication.h"
 #include "playtest/ScriptedBridge.h"
 #include "support/EngineTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

@@ -44,20 +44,22 @@ protected:
 };
 
 TEST_F(RemoteParamsTest, OnlyTwoLettersCountAsACountry) {
-    const std::pair<const char*, const char*> cases[] = {{R"({"countryCode": "US"})", ".us"},
+    const std::pair<std::string, const char*> cases[] = {{R"({"countryCode": "US"})", ".us"},
                                                          {R"({"countryCode": "../../admin"})", ""},
                                                          {R"({"countryCode": "/?"})", ""},
                                                          {R"({"countryCode": "é"})", ""},
                                                          {R"({"countryCode": 49})", ""},
                                                          {R"(["countryCode"])", ""},
-                                                         {"<html>", ""}};
+                                                         {"<html>", ""},
+                                                         {TooDeepJson(), ""}};
     Start();
     for (const auto& [answer, country] : cases) {
         mServer.TakeRequests();
         mServer.Serve("/json/", {answer});
         application().LaunchRemoteParamsServices();
         Step(2);
-        EXPECT_THAT(mServer.TakeRequests(), ElementsAre(IsFor("/json/"), IsFor(ConfigPath(country) + "?2"))) << answer;
+        EXPECT_THAT(mServer.TakeRequests(), ElementsAre(IsFor("/json/"), IsFor(ConfigPath(country) + "?2")))
+            << answer.substr(0, 30);
     }
 }
 
@@ -110,11 +112,12 @@ TEST_F(RemoteParamsTest, TheServerCanSwitchOffAdvertsAndTheGame) {
 TEST_F(RemoteParamsTest, ADocumentThatIsNoObjectIsDroppedWithoutARetry) {
     StartWith("[1, 2]");
     application().ReceiveRemoteParams(R"({"game_run": false)");
+    application().ReceiveRemoteParams(TooDeepJson());
     RunFor(5);
-    EXPECT_EQ(mEvents, "error error ");
+    EXPECT_EQ(mEvents, "error error error ");
     EXPECT_EQ(application().GetRemoteOriginalJsonData(), nullptr);
     EXPECT_FALSE(Run::exitCode());
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(StartsWith("Vesk云参数 json解析错误:"))));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(StartsWith("Vesk云参数 json解析错误:"))));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/io/Device.h"
 #include "engine/io/Store.h"
@@ -14,8 +15,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/PlaythroughTest.h"
-
-#include <nlohmann/json.hpp>
 
 #include <thread>
 
@@ -237,11 +236,11 @@ TEST_F(PromotionTest, AHostileOrTruncatedCardEndsTheFetch) {
     for (const std::string& answer :
          {with("material/videoHash", "../escape"), with("material/videoHash", ""), with("material/title", nullptr),
           with("material/videoHash", std::string(129, 'a')), with("frequencyLimit", 5e10), with("siteId", "x"),
-          Card().dump().substr(0, 90), std::string("[]")}) {
+          Card().dump().substr(0, 90), std::string("[]"), TooDeepJson()}) {
         Answer("adList", answer);
         Launch();
-        EXPECT_EQ(Asked(2.5), "/appLaunch/adList") << answer;
-        EXPECT_THAT(TakeErrors(), SizeIs(1)) << answer;
+        EXPECT_EQ(Asked(2.5), "/appLaunch/adList") << answer.substr(0, 100);
+        EXPECT_THAT(TakeErrors(), SizeIs(1)) << answer.substr(0, 100);
         EXPECT_FALSE(manager().IsReady());
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Clock.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/scene/World.h"
@@ -14,8 +15,6 @@
 #include "playtest/Commands.h"
 #include "playtest/NodePaths.h"
 #include "support/PlaythroughTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

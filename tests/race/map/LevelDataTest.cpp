@@ -1,12 +1,11 @@
 #include "data/tables/levels/LevelTemplate.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/files/Resources.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/assets/Texture.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/LevelData.h"
 #include "support/MapTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
@@ -16,6 +15,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using LevelDataTest = MapTest;
+
+constexpr const char* kPier = "Entities/Map/Segments/coast/pier";
 
 constexpr std::string_view kEveryKind = R"({
   "MapSegments": [
@@ -78,6 +79,19 @@ TEST_F(LevelDataTest, FaultyDataNamesTheLevelAndTheEntry) {
         EXPECT_THAT([&] { mMap->Serialize("Levels/faulty", true); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("Levels/faulty"), HasSubstr(complaint))));
     }
+
+    // A piece of road just outside the data folder.
+    const FilePath outside = mFolder.path() / "outside";
+    Files::Replace(FilePath(outside) += ".prefab", Files::Read(Resources::FileOf(kPier, ".prefab")));
+    Json level = ParseJson(kEveryKind);
+    level["MapSegments"][1]["path"] = outside.lexically_relative(mOptions.dataFolder / "Game/Resources");
+    AddResource("Levels/faulty.json", level.dump());
+    EXPECT_THAT([&] { mMap->Serialize("Levels/faulty", true); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("MapSegments[1]"), HasSubstr("leads out of"))));
+
+    AddResource("Levels/faulty.json", TooDeepJson());
+    EXPECT_THAT([&] { mMap->Serialize("Levels/faulty", true); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("Levels/faulty"), HasSubstr("nest deeper than 100"))));
 }
 
 TEST_F(LevelDataTest, TheShadowMapIsInstalledOnlyOnRequest) {

@@ -1,9 +1,9 @@
 #include "engine/core/files/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,7 +37,7 @@ std::string Read(const FilePath& file) {
 
 Json ReadJson(const FilePath& file) {
     const std::string text = Read(file);
-    return Within([&] { return file.string(); }, [&] { return Json::parse(text, nullptr, true, true); });
+    return Within([&] { return file.string(); }, [&] { return ParseJson(text, JsonComments::allowed); });
 }
 
 void Replace(const FilePath& file, std::string_view bytes) {
@@ -46,6 +46,13 @@ void Replace(const FilePath& file, std::string_view bytes) {
     const int cause = errno;
     unlink(draft.c_str());
     throw Error("cannot write {}: {}", file.string(), std::strerror(cause));
+}
+
+FilePath Below(const FilePath& folder, std::string_view relative) {
+    const FilePath path = FilePath(relative).lexically_normal();
+    if (path.has_root_path() || (!path.empty() && *path.begin() == ".."))
+        throw Error("{:?} leads out of {}", relative, folder.string());
+    return folder / path;
 }
 
 FilePath ShippedFolder() {

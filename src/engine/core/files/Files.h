@@ -19,6 +19,9 @@ Json ReadJson(const FilePath& file);
 /// Writes beside the file and renames, so that a failure leaves the old one whole.
 void Replace(const FilePath& file, std::string_view bytes);
 
+/// `relative` within `folder`. A path that is absolute or leads out of the folder throws: it came from data.
+FilePath Below(const FilePath& folder, std::string_view relative);
+
 /// The data that came with the running program.
 FilePath ShippedFolder();
 

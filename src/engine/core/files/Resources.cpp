@@ -3,7 +3,8 @@
 namespace rumble::Resources {
 
 FilePath FileOf(std::string_view path, std::string_view extension) {
-    return Files::dataFolder() / fmt::format("Game/Resources/{}{}", path, extension);
+    // Paths come from data, which names only what ships with it.
+    return Files::Below(Files::dataFolder() / "Game/Resources", fmt::format("{}{}", path, extension));
 }
 
 bool Exists(std::string_view path, std::string_view extension) {

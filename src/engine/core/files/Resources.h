@@ -13,6 +13,7 @@
 /// `static std::shared_ptr<T> Load(const FilePath&)`. Each is loaded once and kept for the run.
 namespace rumble::Resources {
 
+/// A path that leads out of the resources throws, from these and all that follow.
 FilePath FileOf(std::string_view path, std::string_view extension);
 bool Exists(std::string_view path, std::string_view extension);
 /// A file's bytes, not kept.

@@ -1,8 +1,7 @@
 #include "engine/physics/detail/LayerMatrix.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/core/files/Resources.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble::Physics {
 namespace {

@@ -1,9 +1,8 @@
 #include "engine/render/assets/ModelImporter.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/core/files/Resources.h"
 #include "engine/scene/GltfFile.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

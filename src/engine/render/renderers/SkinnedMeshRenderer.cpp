@@ -1,8 +1,7 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/scene/Fields.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

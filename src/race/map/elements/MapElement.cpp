@@ -1,8 +1,7 @@
 #include "race/map/elements/MapElement.h"
 
+#include "engine/core/JsonDocument.h"
 #include "race/map/LevelData.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 

@@ -1,10 +1,9 @@
 #include "race/map/elements/MapElementAirBlock.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/physics/Collider.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/LevelData.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 

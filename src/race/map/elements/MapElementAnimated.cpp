@@ -1,11 +1,10 @@
 #include "race/map/elements/MapElementAnimated.h"
 
+#include "engine/core/JsonDocument.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/PathTween.h"
 #include "race/map/LevelData.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 

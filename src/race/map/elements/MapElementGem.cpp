@@ -1,6 +1,7 @@
 #include "race/map/elements/MapElementGem.h"
 
 #include "data/GameManager.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Run.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -8,8 +9,6 @@
 #include "framework/sound/SampleSound2D.h"
 #include "race/map/Motions.h"
 #include "race/rider/MotorcycleHost.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

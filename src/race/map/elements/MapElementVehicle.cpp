@@ -1,6 +1,7 @@
 #include "race/map/elements/MapElementVehicle.h"
 
 #include "data/GameManager.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -9,8 +10,6 @@
 #include "engine/scene/Fields.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/Wreckage.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {

@@ -1,6 +1,7 @@
 #include "race/map/elements/MapElementWalker.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Clock.h"
 #include "engine/physics/Collider.h"
@@ -10,8 +11,6 @@
 #include "engine/scene/Templates.h"
 #include "framework/scene/GameWorldUtils.h"
 #include "race/map/Motions.h"
-
-#include <nlohmann/json.hpp>
 
 namespace rumble {
 namespace {
