@@ -150,6 +150,13 @@ FrameStatistics Graphics::DrawFrame() {
     return mPainter.TakeStatistics();
 }
 
+void Graphics::AwaitFrameBefore() {
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (mFrameBefore) glClientWaitSync(mFrameBefore.get(), 0, GL_TIMEOUT_IGNORED);
+    mFrameBefore.reset(drawn);
+}
+
 void Graphics::FitToScreen() {
     if (mFrame && mFrame->size() == Screen::size()) return;
     mFrame.emplace(Screen::size());

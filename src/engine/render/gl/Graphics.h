@@ -15,6 +15,9 @@ public:
     FrameStatistics DrawFrame();
     /// Waits until the frame is really drawn.
     void Finish() const { glFinish(); }
+    /// Sends the frame to be drawn while the next one is worked out, and waits until the one before it is drawn, so
+    /// that no more than one frame is ever behind.
+    void AwaitFrameBefore();
     Picture ReadFrame();
     /// Draws one camera into its target, and gives the pixels.
     Picture DrawAlone(const Camera& camera);
@@ -48,6 +51,7 @@ private:
     bool mSmoothEdges;
     std::optional<RenderTexture> mFrame;
     std::optional<SmoothTarget> mSmoothTarget;
+    std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> mFrameBefore{nullptr, glDeleteSync};
 };
 
 }  // namespace rumble
