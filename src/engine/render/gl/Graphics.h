@@ -36,6 +36,8 @@ private:
     void FitToScreen();
     void Rehearse();
     void RehearseOn(bool smooth, const std::vector<Material>& materials);
+    /// Into the multisampled target, whose picture then fills the camera's.
+    bool DrawsSmoothly(const Camera& camera) const;
     void DrawCamera(const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawOverlays();
