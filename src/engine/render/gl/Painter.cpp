@@ -82,6 +82,8 @@ void Painter::SetState(const State& state) {
 }
 
 Painter::Painter(GpuStore& store) : mStore(store) {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    mSendsInParts = renderer.find("llvmpipe") != std::string_view::npos;
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glSamplerParameteri(mShadowSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -111,7 +113,11 @@ void Painter::Paint(const DrawList& list, const View& view) {
     mState.reset();
     mStore.Stream(list);
     BindShadowMap();
-    for (const DrawList::Item& item : list.items()) PaintItem(item, view);
+    int painted = 0;
+    for (const DrawList::Item& item : list.items()) {
+        PaintItem(item, view);
+        if (mSendsInParts && ++painted % kItemsInAPart == 0) glFlush();
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 

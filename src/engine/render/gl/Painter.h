@@ -47,6 +47,10 @@ private:
     Program* mProgram = nullptr;
     GlSampler mShadowSampler;
     bool mHasShadows = false;
+    /// A software driver starts to draw only what has been flushed to it, so a list sent in parts is drawn while the
+    /// rest is being sent. A tiling card would store and load its tiles again for each part, so it gets the list whole.
+    bool mSendsInParts = false;
+    static constexpr int kItemsInAPart = 32;
     /// What the last item switched GL to, within one `Paint`: unknown after anything else.
     std::optional<State> mState;
     FrameStatistics mStatistics;
