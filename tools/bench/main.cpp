@@ -92,7 +92,9 @@ public:
     GameScene& scene() { return game().Find("GameScene").Get<GameScene>(); }
 
     /// Rides for that long, or until the result has been up for a second, and gives each frame's milliseconds.
-    std::vector<double> Ride(double seconds) {
+    /// With `BENCH_PICTURES` set to a folder, the frames at the seconds of `kPictureSeconds` are saved there as
+    /// PREFIX-SECONDS.png, to compare the pictures of two builds.
+    std::vector<double> Ride(double seconds, std::string_view prefix = {}) {
         const GameScene& scene = this->scene();
         game().Queue(Touch::Phase::press, {0.5f, 0.5f});
         std::vector<double> frames;
@@ -101,6 +103,7 @@ public:
                 rider->HP = std::max(rider->HP, 1000);
                 rider->AppendShield();
             }
+            SavePicture(prefix, seconds - left);
             const double threadBefore = ThreadMilliseconds();
             frames.push_back(MillisecondsOf([&] { game().Step(); }));
             mThreadFrames.push_back(ThreadMilliseconds() - threadBefore);
@@ -117,6 +120,17 @@ public:
 
 private:
     static constexpr double kSecondsAfterTheFinish = 2.5;
+    static constexpr std::array kPictureSeconds{3.0, 12.0, 30.0};
+
+    void SavePicture(std::string_view prefix, double ridden) {
+        const char* folder = std::getenv("BENCH_PICTURES");
+        if (!folder || prefix.empty()) return;
+        const double frame = game().frameSeconds();
+        for (const double second : kPictureSeconds) {
+            if (ridden <= second && second < ridden + frame)
+                game().runtime().Capture().WritePng(FilePath(folder) / fmt::format("{}-{:02}.png", prefix, second));
+        }
+    }
 
     StagedAssets mAssets;
     std::optional<Driver> mGame;
@@ -150,7 +164,7 @@ void DrawnRace(benchmark::State& state, std::string_view theme) {
         StagedRace race(theme, kFullField);
         race.game().setDrawsEveryFrame(true);
         race.game().Wait(0.5);
-        const std::vector<double> frames = race.Ride(120);
+        const std::vector<double> frames = race.Ride(120, theme);
         state.counters["fps"] = kMillisecondsPerSecond / Mean(frames);
         const auto slowest = std::ranges::max_element(frames);
         state.counters["slowest_to_median"] = *slowest / Median(frames);
@@ -160,6 +174,7 @@ void DrawnRace(benchmark::State& state, std::string_view theme) {
         state.counters["slowest_thread_ms"] = race.threadFrames()[index];
         state.counters["median_ms"] = Median(frames);
         state.counters["median_thread_ms"] = Median(race.threadFrames());
+        state.counters["thread_ms"] = Mean(race.threadFrames());
         state.counters["most_triangles"] = race.mostTriangles();
     }
 }

@@ -48,7 +48,7 @@ void Driver::ArrangeDevice() {
 void Driver::Step() {
     if (Run::exitCode()) throw Error("the game has quit");
     mRuntime->Step(frameSeconds());
-    if (mDrawsEveryFrame) mLastDrawn = mRuntime->DrawAndFinish();
+    if (mDrawsEveryFrame) mLastDrawn = mRuntime->DrawAhead();
     mRuntime->AwaitSaves();
 }
 

@@ -110,6 +110,12 @@ FrameStatistics Runtime::DrawAndFinish() {
     return statistics;
 }
 
+FrameStatistics Runtime::DrawAhead() {
+    const FrameStatistics statistics = Draw();
+    mGraphics->AwaitFrameBefore();
+    return statistics;
+}
+
 Picture Runtime::Capture() {
     Draw();
     return mGraphics->ReadFrame();
@@ -124,14 +130,18 @@ void Runtime::ChangeFocus(bool focused) {
 int Runtime::Play() {
     using Timer = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
+    bool drawn = false;
     for (Timer::time_point last = Timer::now(); !Run::exitCode();) {
         if (const std::optional<bool> focus = mWindow->PumpEvents()) ChangeFocus(*focus);
         const Timer::time_point now = Timer::now();
         Step(Seconds(now - std::exchange(last, now)).count());
+        // The last frame is shown only now, so that the card drew it while this one was worked out: showing waits
+        // until it is complete.
+        if (std::exchange(drawn, true)) mWindow->Present();
         Draw();
         mGraphics->CopyFrameToWindow();
+        mGraphics->AwaitFrameBefore();
         AwaitSaves();
-        mWindow->Present();
         std::this_thread::sleep_until(now + Seconds(1.0 / Run::frameRate()));
     }
     return *Run::exitCode();

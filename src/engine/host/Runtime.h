@@ -40,6 +40,9 @@ public:
     FrameStatistics Draw();
     /// Draws, and waits until the picture is complete: for measuring.
     FrameStatistics DrawAndFinish();
+    /// Draws, and waits until the frame before is complete: the card draws each frame while the game works out the
+    /// next, as it does in the window.
+    FrameStatistics DrawAhead();
     /// Draws, and gives the screen's pixels.
     Picture Capture();
     void ChangeFocus(bool focused);

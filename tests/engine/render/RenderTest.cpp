@@ -129,6 +129,20 @@ TEST_F(RenderTest, WritingToAMaterialLeavesItsOtherUsersAlone) {
     EXPECT_THAT(Seen(camera, second.node().position()), Is({0.5f, 0.5f, 0, 1}));
 }
 
+// Uniforms and switches are sent only when they change, which must not keep a draw or a frame at the last one's.
+TEST_F(RenderTest, EachDrawAndFrameGetsItsOwnColourAndFacing) {
+    const Camera& camera = AddCamera();
+    MeshRenderer& plain = AddSquare({-1, 0, 9}, kRed);
+    MeshRenderer& mirrored = AddSquare({1, 0, 9}, kGreen);
+    mirrored.node().setLocal({mirrored.node().position(), kUnrotated, Vec3(-2, 2, 2)});
+    EXPECT_THAT(Seen(camera, plain.node().position()), Is(kRed));
+    EXPECT_THAT(Seen(camera, mirrored.node().position()), Is(kGreen));
+    plain.ownMaterial().color = kGreen;
+    mirrored.ownMaterial().color = kRed;
+    EXPECT_THAT(Seen(camera, plain.node().position()), Is(kGreen));
+    EXPECT_THAT(Seen(camera, mirrored.node().position()), Is(kRed));
+}
+
 TEST_F(RenderTest, TexturesSampleFromTheBottomAndShowTheirUpdates) {
     const Camera& camera = AddCamera();
     const auto texture = std::make_shared<Texture>(Picture::Filled({1, 2}, {255, 0, 0, 255}));

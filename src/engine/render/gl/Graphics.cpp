@@ -144,10 +144,19 @@ FrameStatistics Graphics::DrawFrame() {
     for (const std::shared_ptr<Texture>& texture : Texture::TakeLoaded()) mStore.Bind(*texture);
     FitToScreen();
     mStore.BindTarget(*mFrame);
-    mPainter.Clear(Color(0, 0, 0, 1));
-    for (const Camera* camera : Camera::TakeDue()) Guard(*camera, [&] { DrawCamera(*camera); });
+    const std::vector<const Camera*> cameras = Camera::TakeDue();
+    // A smooth camera's picture replaces every pixel of the frame, and the overlays clear the depth for themselves.
+    if (cameras.empty() || !DrawsSmoothly(*cameras.front())) mPainter.Clear(Color(0, 0, 0, 1));
+    for (const Camera* camera : cameras) Guard(*camera, [&] { DrawCamera(*camera); });
     DrawOverlays();
     return mPainter.TakeStatistics();
+}
+
+void Graphics::AwaitFrameBefore() {
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (mFrameBefore) glClientWaitSync(mFrameBefore.get(), 0, GL_TIMEOUT_IGNORED);
+    mFrameBefore.reset(drawn);
 }
 
 void Graphics::FitToScreen() {
@@ -156,12 +165,16 @@ void Graphics::FitToScreen() {
     if (mSmoothEdges) mSmoothTarget.emplace(mFrame->size());
 }
 
+bool Graphics::DrawsSmoothly(const Camera& camera) const {
+    return mSmoothTarget && !camera.target() && camera.clear() != Camera::Clear::depth &&
+           camera.projection() == Camera::Projection::perspective;
+}
+
 void Graphics::DrawCamera(const Camera& camera) {
     const RenderTexture& output = camera.target() ? *camera.target() : *mFrame;
     const Vignette* vignette = camera.node().Find<Vignette>();
     const auto draft = vignette && vignette->enabled() ? RenderTexture::Temporary(output.size()) : nullptr;
-    const bool smooth = mSmoothTarget && !camera.target() && camera.clear() != Camera::Clear::depth &&
-                        camera.projection() == Camera::Projection::perspective;
+    const bool smooth = DrawsSmoothly(camera);
 
     const GLuint framebuffer = mStore.BindTarget(draft ? *draft : output);
     if (smooth) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);

@@ -15,6 +15,9 @@ public:
     FrameStatistics DrawFrame();
     /// Waits until the frame is really drawn.
     void Finish() const { glFinish(); }
+    /// Sends the frame to be drawn while the next one is worked out, and waits until the one before it is drawn, so
+    /// that no more than one frame is ever behind.
+    void AwaitFrameBefore();
     Picture ReadFrame();
     /// Draws one camera into its target, and gives the pixels.
     Picture DrawAlone(const Camera& camera);
@@ -33,6 +36,8 @@ private:
     void FitToScreen();
     void Rehearse();
     void RehearseOn(bool smooth, const std::vector<Material>& materials);
+    /// Into the multisampled target, whose picture then fills the camera's.
+    bool DrawsSmoothly(const Camera& camera) const;
     void DrawCamera(const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawOverlays();
@@ -48,6 +53,7 @@ private:
     bool mSmoothEdges;
     std::optional<RenderTexture> mFrame;
     std::optional<SmoothTarget> mSmoothTarget;
+    std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> mFrameBefore{nullptr, glDeleteSync};
 };
 
 }  // namespace rumble

@@ -53,24 +53,37 @@ void SetItem(Program& program, const DrawList::Item& item) {
     if (!item.bones.empty()) program.Set("uBones", item.bones);
 }
 
-void SetState(const DrawList::Item& item, const View& view) {
-    const Material& material = *item.brush.material;
-    const bool opaque = material.blend == Material::Blend::opaque;
-    Switch(GL_BLEND, !opaque);
-    glBlendFunc(GL_ONE, material.blend == Material::Blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, material.depth == Material::Depth::automatic);
-    glDepthMask(opaque);
-    Switch(GL_CULL_FACE, item.mesh && material.cull == Material::Cull::back);
-    glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CW : GL_CCW);
-    Switch(GL_SCISSOR_TEST, item.brush.clip.has_value());
-    if (!item.brush.clip) return;
-    const glm::ivec4 pixels = view.PixelsOf(*item.brush.clip);
-    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
-}
-
 }  // namespace
 
+Painter::State Painter::StateOf(const DrawList::Item& item, const View& view) {
+    const Material& material = *item.brush.material;
+    const bool opaque = material.blend == Material::Blend::opaque;
+    return {.blend = !opaque,
+            .additive = material.blend == Material::Blend::additive,
+            .depthTest = material.depth == Material::Depth::automatic,
+            .depthWrite = opaque,
+            .cull = item.mesh && material.cull == Material::Cull::back,
+            .mirrored = glm::determinant(glm::mat3(item.matrix)) < 0,
+            .clip = item.brush.clip ? std::optional(view.PixelsOf(*item.brush.clip)) : std::nullopt};
+}
+
+void Painter::SetState(const State& state) {
+    const std::optional<State> last = std::exchange(mState, state);
+    const auto changed = [&](auto State::*field) { return !last || (*last).*field != state.*field; };
+    if (changed(&State::blend)) Switch(GL_BLEND, state.blend);
+    if (changed(&State::additive)) glBlendFunc(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    if (changed(&State::depthTest)) Switch(GL_DEPTH_TEST, state.depthTest);
+    if (changed(&State::depthWrite)) glDepthMask(state.depthWrite);
+    if (changed(&State::cull)) Switch(GL_CULL_FACE, state.cull);
+    if (changed(&State::mirrored)) glFrontFace(state.mirrored ? GL_CW : GL_CCW);
+    if (last && last->clip.has_value() == state.clip.has_value() && (!state.clip || *last->clip == *state.clip)) return;
+    Switch(GL_SCISSOR_TEST, state.clip.has_value());
+    if (state.clip) glScissor(state.clip->x, state.clip->y, state.clip->z, state.clip->w);
+}
+
 Painter::Painter(GpuStore& store) : mStore(store) {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    mSendsInParts = renderer.find("llvmpipe") != std::string_view::npos;
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glSamplerParameteri(mShadowSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -97,9 +110,14 @@ void Painter::Clear(std::optional<Color> color) const {
 
 void Painter::Paint(const DrawList& list, const View& view) {
     mProgram = nullptr;
+    mState.reset();
     mStore.Stream(list);
     BindShadowMap();
-    for (const DrawList::Item& item : list.items()) PaintItem(item, view);
+    int painted = 0;
+    for (const DrawList::Item& item : list.items()) {
+        PaintItem(item, view);
+        if (mSendsInParts && ++painted % kItemsInAPart == 0) glFlush();
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -125,7 +143,7 @@ void Painter::PaintItem(const DrawList::Item& item, const View& view) {
         SetView(program, view);
     }
     SetItem(program, item);
-    SetState(item, view);
+    SetState(StateOf(item, view));
     if (texture) mStore.Bind(*texture);
     item.mesh ? mStore.Bind(*item.mesh) : mStore.BindStream();
     DrawTriangles(item.firstIndex, item.indexCount);
@@ -137,6 +155,7 @@ void Painter::PaintVignette(const Vignette& vignette, const Texture& picture) {
     program.Set("uVignette",
                 Vec4(vignette.intensity, vignette.blur, vignette.blurSpread, vignette.chromaticAberration));
     for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    mState.reset();
     const std::shared_ptr<Mesh> quad = Mesh::Named("quad");
     mStore.Bind(picture);
     mStore.Bind(*quad);

@@ -22,6 +22,20 @@ public:
     FrameStatistics TakeStatistics() { return std::exchange(mStatistics, {}); }
 
 private:
+    /// What GL is switched to for an item.
+    struct State {
+        bool blend = false;
+        bool additive = false;
+        bool depthTest = false;
+        bool depthWrite = false;
+        bool cull = false;
+        bool mirrored = false;
+        /// The scissor's rectangle.
+        std::optional<glm::ivec4> clip;
+    };
+
+    static State StateOf(const DrawList::Item& item, const View& view);
+    void SetState(const State& state);
     Program& ProgramFor(const std::string& shader, int features);
     void BindShadowMap();
     void PaintItem(const DrawList::Item& item, const View& view);
@@ -33,6 +47,12 @@ private:
     Program* mProgram = nullptr;
     GlSampler mShadowSampler;
     bool mHasShadows = false;
+    /// A software driver starts to draw only what has been flushed to it, so a list sent in parts is drawn while the
+    /// rest is being sent. A tiling card would store and load its tiles again for each part, so it gets the list whole.
+    bool mSendsInParts = false;
+    static constexpr int kItemsInAPart = 32;
+    /// What the last item switched GL to, within one `Paint`: unknown after anything else.
+    std::optional<State> mState;
     FrameStatistics mStatistics;
 };
 

@@ -40,7 +40,7 @@ Program::Program(const std::string& shader, int features) {
     };
     Within([&] { return fmt::format("Shaders/{}.glsl", shader); }, build);
     Use();
-    glUniform1i(Locate("uShadowMap"), kShadowUnit);
+    glUniform1i(Find("uShadowMap").location, kShadowUnit);
 }
 
 void Program::Attach(GLenum stage, const std::string& source) const {
@@ -54,14 +54,31 @@ void Program::Attach(GLenum stage, const std::string& source) const {
     Check<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
 }
 
-void Program::Set(const char* uniform, std::span<const Mat4> values) {
-    glUniformMatrix4fv(Locate(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
+void Program::Set(const char* uniform, const Vec3& value) {
+    if (const Uniform* changed = Changed(uniform, std::span(&value.x, 3))) glUniform3fv(changed->location, 1, &value.x);
 }
 
-GLint Program::Locate(const char* uniform) {
-    const auto [entry, added] = mLocations.try_emplace(uniform);
-    if (added) entry->second = glGetUniformLocation(mName, uniform);
+void Program::Set(const char* uniform, const Vec4& value) {
+    if (const Uniform* changed = Changed(uniform, std::span(&value.x, 4))) glUniform4fv(changed->location, 1, &value.x);
+}
+
+void Program::Set(const char* uniform, std::span<const Mat4> values) {
+    const std::span floats(&values.front()[0].x, values.size() * 16);
+    if (const Uniform* changed = Changed(uniform, floats))
+        glUniformMatrix4fv(changed->location, static_cast<GLsizei>(values.size()), GL_FALSE, floats.data());
+}
+
+Program::Uniform& Program::Find(const char* uniform) {
+    const auto [entry, added] = mUniforms.try_emplace(uniform);
+    if (added) entry->second.location = glGetUniformLocation(mName, uniform);
     return entry->second;
+}
+
+Program::Uniform* Program::Changed(const char* uniform, std::span<const float> value) {
+    Uniform& found = Find(uniform);
+    if (found.location < 0 || std::ranges::equal(found.value, value)) return nullptr;
+    found.value.assign(value.begin(), value.end());
+    return &found;
 }
 
 }  // namespace rumble

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace rumble {
 
@@ -23,19 +24,27 @@ public:
 
     void Use() const { glUseProgram(mName); }
 
-    // These need the program to be in use. A uniform that it lacks is ignored.
-    void Set(const char* uniform, const Vec3& value) { glUniform3fv(Locate(uniform), 1, &value.x); }
-    void Set(const char* uniform, const Vec4& value) { glUniform4fv(Locate(uniform), 1, &value.x); }
+    // These need the program to be in use. A uniform that it lacks is ignored, and so is a value that it holds already.
+    void Set(const char* uniform, const Vec3& value);
+    void Set(const char* uniform, const Vec4& value);
     void Set(const char* uniform, const Mat4& value) { Set(uniform, std::span(&value, 1)); }
     void Set(const char* uniform, std::span<const Mat4> values);
 
 private:
+    struct Uniform {
+        GLint location = -1;
+        /// What it was last set to.
+        std::vector<float> value;
+    };
+
     void Attach(GLenum stage, const std::string& source) const;
-    GLint Locate(const char* uniform);
+    Uniform& Find(const char* uniform);
+    /// The uniform to send the value to, or null if it has that value or is not there.
+    Uniform* Changed(const char* uniform, std::span<const float> value);
 
     GLuint mName = glCreateProgram();
     /// By the address of the name's literal.
-    std::map<const char*, GLint> mLocations;
+    std::map<const char*, Uniform> mUniforms;
 };
 
 }  // namespace rumble
