@@ -52,7 +52,7 @@ void GameScene::SetCameraBulletTime(bool enabled) {
 }
 
 void GameScene::ShowRiderSigns(bool shown) {
-    Camera& camera = ccMainCamera->Get<Camera>();
+    auto& camera = ccMainCamera->Get<Camera>();
     const LayerMask signs = VeskUtils::NameToLayer({"Sign"});
     camera.setLayers(shown ? camera.layers() | signs : camera.layers() & ~signs);
 }

@@ -72,7 +72,7 @@ Area SafeScreen() {
 
 Area FingerHint::GlyphsOnScreen(const Text& text) {
     const Area own = text.node().Get<Rect>().area();
-    const Area shown = Canvas::ScreenArea(text.node());
+    Area shown = Canvas::ScreenArea(text.node());
     if (own.empty()) return shown;
     const Area glyphs = text.mesh().bounds;
     const Vec2 scale = shown.size() / own.size();
@@ -91,7 +91,7 @@ void FingerHint::OnLateFrame() {
 }
 
 void FingerHint::PlaceBeside(const Area& target) {
-    Node& parent = *node().parent();
+    const Node& parent = *node().parent();
     const Area own = parent.Get<Rect>().area();
     const Vec2 pixelsPerUnit = own.empty() ? Vec2(1) : target.size() / own.size();
 
