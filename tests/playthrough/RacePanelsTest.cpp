@@ -158,7 +158,7 @@ float Contrast(const Color& one, const Color& other) {
         };
         return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
     };
-    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    const auto [dark, light] = std::minmax({luminance(one), luminance(other)});
     return (light + 0.05f) / (dark + 0.05f);
 }
 
