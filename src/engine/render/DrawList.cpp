@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <glm/gtc/matrix_access.hpp>
+
 namespace rumble {
 namespace {
 
@@ -23,6 +25,14 @@ auto SortKey(const DrawList::Item& item) {
 
 void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> vertices) { AddPolygons(brush, vertices, 4); }
 void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices) { AddPolygons(brush, vertices, 3); }
+void DrawList::AddOctagons(const Brush& brush, std::span<const Vertex> vertices) { AddPolygons(brush, vertices, 8); }
+
+float DrawList::PixelsCovered(const Vec3& point, float length) const {
+    // The row that gives y on the screen is as long as the projection's scale, whatever way the camera faces.
+    const float scale = glm::length(Vec3(glm::row(mViewProjection, 1))) * mPixelsHigh / 2;
+    const float depth = glm::dot(glm::row(mViewProjection, 3), Vec4(point, 1));
+    return depth > 0 ? length * scale / depth : 0;
+}
 
 void DrawList::AddPolygons(Brush brush, std::span<const Vertex> vertices, int corners) {
     if (vertices.empty() || !brush.material) return;
@@ -46,8 +56,10 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& m
         mItems.push_back({{&material, nullptr, mSortOrder}, mDistance, &mesh, matrix, bones, 0, indexCount});
 }
 
-void DrawList::Reset(const Viewpoint& viewpoint) {
+void DrawList::Reset(const Viewpoint& viewpoint, const Mat4& viewProjection, float pixelsHigh) {
     mViewpoint = viewpoint;
+    mViewProjection = viewProjection;
+    mPixelsHigh = pixelsHigh;
     mItems.clear();
     mVertices.clear();
     mIndices.clear();

@@ -55,15 +55,20 @@ public:
     const Viewpoint& viewpoint() const { return mViewpoint; }
     /// From the camera to the middle of the renderer that is being asked.
     float distance() const { return mDistance; }
+    /// How many pixels of the picture a length at a point of the world covers, across the camera's view.
+    float PixelsCovered(const Vec3& point, float length) const;
 
     /// Four vertices each, in order round the edge. Calls in a row with equal brushes are drawn as one.
     void AddQuads(const Brush& brush, std::span<const Vertex> vertices);
     /// Three vertices each.
     void AddTriangles(const Brush& brush, std::span<const Vertex> vertices);
+    /// Eight vertices each, in order round the edge of a convex shape.
+    void AddOctagons(const Brush& brush, std::span<const Vertex> vertices);
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Mat4> bones = {});
 
     // For the code that draws.
-    void Reset(const Viewpoint& viewpoint);
+    /// `viewProjection` and `pixelsHigh` are the camera's, for `PixelsCovered`.
+    void Reset(const Viewpoint& viewpoint, const Mat4& viewProjection = Mat4(1), float pixelsHigh = 2);
     void BeginRenderer(int sortOrder, float distance);
     void Sort();
     const std::vector<Item>& items() const { return mItems; }
@@ -74,6 +79,8 @@ private:
     void AddPolygons(Brush brush, std::span<const Vertex> vertices, int corners);
 
     Viewpoint mViewpoint;
+    Mat4 mViewProjection{1};
+    float mPixelsHigh = 2;
     int mSortOrder = 0;
     float mDistance = 0;
     std::vector<Item> mItems;

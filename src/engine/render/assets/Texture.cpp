@@ -34,7 +34,15 @@ Texture::Texture(IVec2 size, Unfilled) : mSize(glm::max(size, 1)) {}
 
 void Texture::ReleasePixels() const {
     // A single pixel costs nothing to keep, and the painter looks at it to tell a plain map from a real one.
-    if (mFromFile && !mReadable && mSize != IVec2(1)) mPicture = Picture{};
+    if (!mFromFile || mReadable || mSize == IVec2(1)) return;
+    if (mMipmaps) outline();
+    mPicture = Picture{};
+}
+
+const SpriteOutline& Texture::outline() const {
+    static const SpriteOutline kSquare;
+    if (!mOutline && !mPicture.pixels.empty()) mOutline = SpriteOutline::Of(mPicture);
+    return mOutline ? *mOutline : kSquare;
 }
 
 void Texture::Read(Fields& fields) {

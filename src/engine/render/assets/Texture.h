@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/assets/Picture.h"
+#include "engine/render/assets/SpriteOutline.h"
 
 #include <memory>
 #include <span>
@@ -35,6 +36,10 @@ public:
     /// Keeps a file's pixels in main memory, for `Sample`, and leaves it off the graphics card until it is drawn.
     void keepReadable() { mReadable = true; }
 
+    /// The shape that holds its pixels that are not clear. A picture with mipmaps keeps it when it lets go of its
+    /// pixels; any other, and one that had already let go, gives the whole square.
+    const SpriteOutline& outline() const;
+
     /// Blends the four nearest pixels, as drawing does.
     Color Sample(Vec2 uv) const;
     /// Replaces a rectangle; `pixels` holds its rows, the bottom one first.
@@ -59,6 +64,7 @@ private:
 
     IVec2 mSize;
     mutable Picture mPicture;
+    mutable std::optional<SpriteOutline> mOutline;
     bool mFromFile = false;
     bool mReadable = false;
     Vec4 mBorder{0};

@@ -187,7 +187,7 @@ void Graphics::DrawCamera(const Camera& camera) {
 
 void Graphics::DrawWorld(const Camera& camera) {
     const View view = View::Of(camera);
-    mList.Reset(view.viewpoint);
+    mList.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y));
     for (const Renderer* renderer : Renderer::all()) {
         if (camera.layers() & Layers::MaskOf(renderer->node().layer()) && !renderer->overlay()) Gather(*renderer, view);
     }
@@ -200,7 +200,7 @@ void Graphics::DrawWorld(const Camera& camera) {
 
 void Graphics::DrawOverlays() {
     const View view = View::OfScreen();
-    mList.Reset(view.viewpoint);
+    mList.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y));
     for (const Renderer* renderer : Renderer::all()) {
         if (renderer->overlay()) Gather(*renderer, view);
     }

@@ -51,6 +51,7 @@ void ParticleLook::Read(Fields& fields) {
 }
 
 void ParticleLook::Draw(DrawList& list, std::span<const Particle> particles, const Mat4& toWorld) const {
+    if (mPicture && mPicture->outline().empty()) return;
     const Edges shared = SharedEdges(list.viewpoint(), toWorld);
     std::vector<Vertex>& corners = sShared->corners;
     corners.clear();
@@ -65,12 +66,27 @@ void ParticleLook::Draw(DrawList& list, std::span<const Particle> particles, con
                                 ? Stretched(toWorld * Vec4(particle.velocity, 0), sight, size * ScaleOf(toWorld))
                                 : Turned({shared.across * size, shared.along * size}, particle);
         const Color color = particle.color * CurveAt(mTint, progress) * Color(kOne, opacity);
-        AddCorners(corners, position - sight * mNearerMetres, edges, color);
+        AddCorners(corners, position - sight * mNearerMetres, edges, color, MarginAt(list, position, edges));
     }
     Brush brush;
     brush.material = mAdditive ? &sShared->additive : &sShared->alpha;
     brush.texture = mPicture.get();
-    list.AddQuads(brush, corners);
+    list.AddOctagons(brush, corners);
+}
+
+float ParticleLook::MarginAt(const DrawList& list, const Vec3& position, const Edges& edges) const {
+    // Only a billboard faces the camera squarely; anything else may be drawn from a smaller picture than its size
+    // on the screen says, whose edges have spread further.
+    if (!mPicture || mQuad != Quad::billboard) return 1;
+    const float pixels = list.PixelsCovered(position, std::min(glm::length(edges.across), glm::length(edges.along)));
+    if (pixels <= 0) return 1;
+    // The picture is drawn from the mipmap nearest its size on the screen. Each level's pixels spread its edges by
+    // up to one of them and their sampling by one more, so a margin of about three screen pixels holds them, and one
+    // of the picture's own for the sampling of the full picture.
+    const Vec2 texels(mPicture->size());
+    const float longest = std::max(texels.x, texels.y);
+    const float shortest = std::min(texels.x, texels.y);
+    return 1 / shortest + 3 * (longest / shortest) / pixels;
 }
 
 float ParticleLook::OpacityAt(float progress, float metresFromCamera) const {
@@ -101,8 +117,10 @@ ParticleLook::Edges ParticleLook::Stretched(const Vec3& velocity, const Vec3& si
 }
 
 void ParticleLook::AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges,
-                              const Color& color) const {
-    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                              const Color& color, float margin) const {
+    static const SpriteOutline kSquare;
+    const SpriteOutline& outline = mPicture ? mPicture->outline() : kSquare;
+    for (const Vec2& uv : outline.Corners(margin)) {
         corners.push_back({position + edges.across * (uv.x - 0.5f) + edges.along * (uv.y - mPivot), uv, color});
     }
 }

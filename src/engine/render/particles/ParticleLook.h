@@ -40,7 +40,11 @@ private:
     Edges SharedEdges(const Viewpoint& view, const Mat4& toWorld) const;
     Edges Turned(const Edges& edges, const Particle& particle) const;
     Edges Stretched(const Vec3& velocity, const Vec3& sight, float width) const;
-    void AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges, const Color& color) const;
+    /// How far out of its picture's outline a particle is drawn, in the picture's coordinates.
+    float MarginAt(const DrawList& list, const Vec3& position, const Edges& edges) const;
+    /// The outline of its picture, or the whole square where it has none.
+    void AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges, const Color& color,
+                    float margin) const;
 
     std::shared_ptr<Texture> mPicture;
     bool mAdditive = false;

@@ -1,10 +1,14 @@
 #include "engine/core/files/Resources.h"
 #include "engine/core/time/Clock.h"
+#include "engine/render/assets/SpriteOutline.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 
+#include <glm/gtx/component_wise.hpp>
+
+#include <functional>
 #include <set>
 
 namespace rumble {
@@ -177,6 +181,103 @@ TEST_F(ParticleSystemTest, EveryShippedEffectShowsSomething) {
         }
         EXPECT_EQ(seen.size(), systems.size()) << file;
         effect.DestroyNow();
+    }
+}
+
+}  // namespace
+}  // namespace rumble
+
+namespace rumble {
+namespace {
+
+bool InConvex(const std::array<Vec2, 8>& corners, const Vec2& point) {
+    for (size_t at = 0; at < corners.size(); ++at) {
+        const Vec2 side = corners[(at + 1) % corners.size()] - corners[at];
+        const Vec2 toPoint = point - corners[at];
+        if (side.x * toPoint.y - side.y * toPoint.x < -1e-5f) return false;
+    }
+    return true;
+}
+
+float AreaOf(const std::array<Vec2, 8>& corners) {
+    float twice = 0;
+    for (size_t at = 0; at < corners.size(); ++at) {
+        const Vec2& next = corners[(at + 1) % corners.size()];
+        twice += corners[at].x * next.y - next.x * corners[at].y;
+    }
+    return twice / 2;
+}
+
+/// Whether every corner of every solid pixel lies within the shape.
+bool HoldsEverySolidPixel(const std::array<Vec2, 8>& corners, IVec2 size, const std::function<bool(IVec2)>& solid) {
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (!solid({x, y})) continue;
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+                if (!InConvex(corners, (Vec2(x, y) + corner) / Vec2(size))) return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(SpriteOutlineTest, HoldsEveryPixelThatIsNotClearAndNoMoreThanItsShapeNeeds) {
+    const IVec2 size{64, 32};
+    const auto disc = [&](IVec2 point) { return glm::length(Vec2(point) - Vec2(40, 12)) < 10; };
+    const std::tuple<const char*, std::function<bool(IVec2)>, float> kCases[] = {
+        {"a disc off the middle", disc, 0.2f},
+        {"one pixel", [](IVec2 point) { return point == IVec2(3, 30); }, 0.01f},
+        {"everything", [](IVec2) { return true; }, 1},
+    };
+    for (const auto& [name, solid, mostArea] : kCases) {
+        Picture picture = Picture::Filled(size, Pixel(0));
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (solid({x, y})) picture.pixels[y * size.x + x] = Pixel(255, 255, 255, 1);
+            }
+        }
+        const SpriteOutline outline = SpriteOutline::Of(picture);
+        ASSERT_FALSE(outline.empty()) << name;
+        const std::array<Vec2, 8> corners = outline.Corners(0);
+        EXPECT_GT(AreaOf(corners), 0) << name;
+        EXPECT_LE(AreaOf(corners), mostArea + 1e-4f) << name;
+        EXPECT_TRUE(HoldsEverySolidPixel(corners, size, solid)) << name;
+        // A margin grows it, but never past the square.
+        if (mostArea < 1) {
+            EXPECT_GT(AreaOf(outline.Corners(0.05f)), AreaOf(corners)) << name;
+        }
+        EXPECT_NEAR(AreaOf(outline.Corners(2)), 1, 1e-5f) << name;
+        for (const Vec2& corner : outline.Corners(2)) EXPECT_TRUE(corner == glm::clamp(corner, 0.0f, 1.0f)) << name;
+    }
+    EXPECT_TRUE(SpriteOutline::Of(Picture::Filled(size, Pixel(0))).empty());
+    EXPECT_NEAR(AreaOf(SpriteOutline().Corners(0)), 1, 1e-6f);
+}
+
+TEST_F(ParticleSystemTest, AParticleDrawnAsItsOutlineShowsWhatItsSquareShowsAtEverySize) {
+    Build(R"({ "Camera": { "clear": "color" } })");
+    // An upright particle is drawn as its whole square, and looks the same as a billboard to a level camera.
+    const auto draw = [&](std::string_view picture, std::string_view quad, float metres) {
+        constexpr std::string_view kFields =
+            R"("picture": "{}", "quad": "{}", "burst": 1, "life": 100, "size": 2, "angle": 30, "colors": ["#ffffffff"])";
+        Node& node = Make(fmt::format(kFields, picture, quad)).node();
+        node.setPosition({0.3f, 0.1f, metres});
+        Step();
+        Picture drawn = mRuntime->Capture();
+        node.DestroyNow();
+        return drawn;
+    };
+    for (const std::string_view picture : {"shield", "ring", "smoke", "impact", "flame", "spark"}) {
+        for (const float metres : {2.5f, 8.0f, 25.0f, 70.0f}) {
+            const Picture outline = draw(picture, "billboard", metres);
+            const Picture square = draw(picture, "upright", metres);
+            int shown = 0;
+            for (size_t at = 0; at < square.pixels.size(); ++at) {
+                const glm::ivec4 difference = glm::abs(glm::ivec4(outline.pixels[at]) - glm::ivec4(square.pixels[at]));
+                ASSERT_LE(glm::compMax(difference), 4) << picture << " at " << metres << " m, pixel " << at;
+                shown += square.pixels[at] != square.pixels[0];
+            }
+            EXPECT_GT(shown, 0) << picture << " at " << metres << " m";
+        }
     }
 }
 
