@@ -25,6 +25,11 @@ SpriteOutline SpriteOutline::Of(const Picture& picture) {
     return outline;
 }
 
+const SpriteOutline& SpriteOutline::Square() {
+    static const SpriteOutline kSquare;
+    return kSquare;
+}
+
 std::array<Vec2, 8> SpriteOutline::Corners(float margin) const {
     const float left = std::max(0.0f, mU.x - margin);
     const float right = std::min(1.0f, mU.y + margin);

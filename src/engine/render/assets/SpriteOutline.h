@@ -14,6 +14,7 @@ public:
     /// The whole square.
     SpriteOutline() = default;
     static SpriteOutline Of(const Picture& picture);
+    static const SpriteOutline& Square();
 
     /// Whether the picture is clear all over.
     bool empty() const { return mEmpty; }

@@ -40,9 +40,8 @@ void Texture::ReleasePixels() const {
 }
 
 const SpriteOutline& Texture::outline() const {
-    static const SpriteOutline kSquare;
     if (!mOutline && !mPicture.pixels.empty()) mOutline = SpriteOutline::Of(mPicture);
-    return mOutline ? *mOutline : kSquare;
+    return mOutline ? *mOutline : SpriteOutline::Square();
 }
 
 void Texture::Read(Fields& fields) {
@@ -73,6 +72,7 @@ void Texture::Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels) {
     if (mPicture.pixels.empty() && mFromFile) throw Error("a texture's pixels are only on the graphics card");
     // A target's pixels are made in main memory only when something writes them there.
     if (mPicture.pixels.empty()) mPicture = Picture::Filled(size(), Pixel(0));
+    mOutline.reset();
     for (int row = 0; row < area.y; ++row)
         std::copy_n(pixels.data() + row * area.x, area.x,
                     mPicture.pixels.data() + (origin.y + row) * size().x + origin.x);

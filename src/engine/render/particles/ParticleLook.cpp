@@ -118,8 +118,7 @@ ParticleLook::Edges ParticleLook::Stretched(const Vec3& velocity, const Vec3& si
 
 void ParticleLook::AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges,
                               const Color& color, float margin) const {
-    static const SpriteOutline kSquare;
-    const SpriteOutline& outline = mPicture ? mPicture->outline() : kSquare;
+    const SpriteOutline& outline = mPicture ? mPicture->outline() : SpriteOutline::Square();
     for (const Vec2& uv : outline.Corners(margin)) {
         corners.push_back({position + edges.across * (uv.x - 0.5f) + edges.along * (uv.y - mPivot), uv, color});
     }
