@@ -113,10 +113,19 @@ void Painter::Paint(const DrawList& list, const View& view) {
     mState.reset();
     mStore.Stream(list);
     BindShadowMap();
-    int painted = 0;
+    const int parts = mSendsInParts ? kParts : 1;
+    int64_t all = 0;
+    for (const DrawList::Item& item : list.items()) all += item.indexCount;
+    int64_t sent = 0;
+    int flushed = 0;
     for (const DrawList::Item& item : list.items()) {
         PaintItem(item, view);
-        if (mSendsInParts && ++painted % kItemsInAPart == 0) glFlush();
+        sent += item.indexCount;
+        // The last part goes with whatever comes next.
+        if (flushed + 1 < parts && sent * parts >= all * (flushed + 1)) {
+            glFlush();
+            ++flushed;
+        }
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -48,9 +48,11 @@ private:
     GlSampler mShadowSampler;
     bool mHasShadows = false;
     /// A software driver starts to draw only what has been flushed to it, so a list sent in parts is drawn while the
-    /// rest is being sent. A tiling card would store and load its tiles again for each part, so it gets the list whole.
+    /// rest is being sent. Its threads draw one part at a time, each on its own tiles, and wait for each other at the
+    /// end of it: so the parts are few and of about equal triangles, which is also about equal time to send. A tiling
+    /// card would store and load its tiles again for each part, so it gets the list whole.
     bool mSendsInParts = false;
-    static constexpr int kItemsInAPart = 32;
+    static constexpr int kParts = 3;
     /// What the last item switched GL to, within one `Paint`: unknown after anything else.
     std::optional<State> mState;
     FrameStatistics mStatistics;
