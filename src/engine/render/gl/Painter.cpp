@@ -4,6 +4,8 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/camera/Vignette.h"
 
+#include <algorithm>
+
 namespace rumble {
 namespace {
 
@@ -113,7 +115,8 @@ void Painter::Paint(const DrawList& list, const View& view) {
     mState.reset();
     mStore.Stream(list);
     BindShadowMap();
-    const int parts = mSendsInParts ? kParts : 1;
+    const int items = static_cast<int>(list.items().size());
+    const int parts = mSendsInParts ? std::clamp(items / kLeastItemsInAPart, 1, kMostParts) : 1;
     int64_t all = 0;
     for (const DrawList::Item& item : list.items()) all += item.indexCount;
     int64_t sent = 0;

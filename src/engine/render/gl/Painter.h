@@ -49,10 +49,12 @@ private:
     bool mHasShadows = false;
     /// A software driver starts to draw only what has been flushed to it, so a list sent in parts is drawn while the
     /// rest is being sent. Its threads draw one part at a time, each on its own tiles, and wait for each other at the
-    /// end of it: so the parts are few and of about equal triangles, which is also about equal time to send. A tiling
-    /// card would store and load its tiles again for each part, so it gets the list whole.
+    /// end of it: so the parts are few and of about equal triangles, which is also about equal time to send, and a
+    /// short list goes whole. A tiling card would store and load its tiles again for each part, so it gets any list
+    /// whole.
     bool mSendsInParts = false;
-    static constexpr int kParts = 3;
+    static constexpr int kMostParts = 3;
+    static constexpr int kLeastItemsInAPart = 32;
     /// What the last item switched GL to, within one `Paint`: unknown after anything else.
     std::optional<State> mState;
     FrameStatistics mStatistics;
