@@ -182,15 +182,15 @@ TEST_F(RacePanelsTest, TheLevelTipReadsThroughoutItsFlashAndKeepsClearOfTheHeart
     EXPECT_GE(worst, kReadable);
 }
 
-/// The boxes on the screen of the rank signs that are drawn in front of the camera.
-std::vector<Area> RankSignsInSight() {
+/// The boxes on the screen of the signs of that name that are drawn in front of the camera.
+std::vector<Area> SignsInSight(std::string_view name) {
     std::vector<Area> signs;
     const Camera& camera = *Camera::main();
     for (Node& root : World::topLevel()) {
         root.Walk(
             [&](Node& node) {
                 const auto* sign = node.Find<MeshRenderer>();
-                if (node.name() != "rank_en" || !sign || !sign->live() || node.worldScale().x == 0) return;
+                if (node.name() != name || !sign || !sign->live() || node.worldScale().x == 0) return;
                 Area box = Area::Nothing();
                 for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
                     const Vec3 drawn = camera.WorldToScreen(
@@ -211,7 +211,7 @@ TEST_F(RacePanelsTest, RankSignsStayWhollyOnTheScreenAtHomeAndInTheRace) {
     const Area screen = Area{{0, 0}, Vec2(mOptions.size)}.Grown(kSlack);
     int seen = 0;
     const auto expectInside = [&](std::string_view when) {
-        for (const Area& sign : RankSignsInSight()) {
+        for (const Area& sign : SignsInSight("rank_en")) {
             ++seen;
             EXPECT_EQ(sign.Overlap(screen), sign)
                 << when << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
@@ -224,6 +224,34 @@ TEST_F(RacePanelsTest, RankSignsStayWhollyOnTheScreenAtHomeAndInTheRace) {
         expectInside("in the race");
     }
     EXPECT_GT(seen, 100) << "the signs were out of sight";
+}
+
+TEST_F(RacePanelsTest, AWalkersWarningStaysWhollyOnTheScreenAsTheRiderPassesBy) {
+    Json level = Files::ReadJson(Files::ShippedFolder() / "Game/Resources/Levels/coast_01.json");
+    Json& elements = level["MapElements"] = Json::array();
+    // On both kerbs, stepping out into the road.
+    for (const double side : {-4.5, 4.5, -4.5, 4.5}) {
+        elements.push_back({{"path", "Entities/MapElement/Walker/tourist"},
+                            {"px", side},
+                            {"pz", 40.0 + 10 * std::ssize(elements)},
+                            {"ry", side < 0 ? 90 : -90}});
+    }
+    elements.push_back({{"path", "Entities/MapElement/Terminal/finish"}, {"px", 0.0}, {"pz", 140.0}});
+    mAssets.Put("Levels/coast_01.json", level.dump());
+    mAssets.PutRow("LevelTemplate", "coast_01,normal,empty,0,,,,Levels/coast_01,,");
+    Arrive(0);
+    constexpr float kSlack = 1;
+    const Area screen = Area{{0, 0}, Vec2(mOptions.size)}.Grown(kSlack);
+    int seen = 0;
+    for (int look = 0; look < 80 && !scene().won(); ++look) {
+        Race(game(), 0.1, RidingStyle::still);
+        for (const Area& sign : SignsInSight("sign")) {
+            ++seen;
+            EXPECT_EQ(sign.Overlap(screen), sign)
+                << look << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
+        }
+    }
+    EXPECT_GT(seen, 40) << "the warnings were out of sight";
 }
 
 TEST_F(RacePanelsTest, TheRaceAndItsPanelsHaveRoomForTheirTextsInEveryLanguage) {
