@@ -205,23 +205,27 @@ std::vector<Area> SignsInSight(std::string_view name) {
     return signs;
 }
 
-TEST_F(RacePanelsTest, RankSignsStayWhollyOnTheScreenAtHomeAndInTheRace) {
+/// Expects each sign of that name in sight to lie wholly on a screen of that size, and counts them.
+int ExpectSignsOnTheScreen(std::string_view name, IVec2 size, std::string_view when) {
     // Rounding at the edge.
     constexpr float kSlack = 1;
-    const Area screen = Area{{0, 0}, Vec2(mOptions.size)}.Grown(kSlack);
+    const Area screen = Area{{0, 0}, Vec2(size)}.Grown(kSlack);
+    const std::vector<Area> signs = SignsInSight(name);
+    for (const Area& sign : signs) {
+        EXPECT_EQ(sign.Overlap(screen), sign)
+            << when << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
+    }
+    return static_cast<int>(signs.size());
+}
+
+TEST_F(RacePanelsTest, RankSignsStayWhollyOnTheScreenAtHomeAndInTheRace) {
     int seen = 0;
-    const auto expectInside = [&](std::string_view when) {
-        for (const Area& sign : SignsInSight("rank_en")) {
-            ++seen;
-            EXPECT_EQ(sign.Overlap(screen), sign)
-                << when << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
-        }
-    };
     Arrive(1);
-    for (int frame = 0; frame < 120; ++frame, game().Step()) expectInside("at home");
+    for (int frame = 0; frame < 120; ++frame, game().Step())
+        seen += ExpectSignsOnTheScreen("rank_en", mOptions.size, "at home");
     for (int look = 0; look < 80; ++look) {
         Race(game(), 0.25);
-        expectInside("in the race");
+        seen += ExpectSignsOnTheScreen("rank_en", mOptions.size, "in the race");
     }
     EXPECT_GT(seen, 100) << "the signs were out of sight";
 }
@@ -240,16 +244,10 @@ TEST_F(RacePanelsTest, AWalkersWarningStaysWhollyOnTheScreenAsTheRiderPassesBy) 
     mAssets.Put("Levels/coast_01.json", level.dump());
     mAssets.PutRow("LevelTemplate", "coast_01,normal,empty,0,,,,Levels/coast_01,,");
     Arrive(0);
-    constexpr float kSlack = 1;
-    const Area screen = Area{{0, 0}, Vec2(mOptions.size)}.Grown(kSlack);
     int seen = 0;
     for (int look = 0; look < 80 && !scene().won(); ++look) {
         Race(game(), 0.1, RidingStyle::still);
-        for (const Area& sign : SignsInSight("sign")) {
-            ++seen;
-            EXPECT_EQ(sign.Overlap(screen), sign)
-                << look << ": " << sign.min.x << ", " << sign.min.y << " to " << sign.max.x << ", " << sign.max.y;
-        }
+        seen += ExpectSignsOnTheScreen("sign", mOptions.size, fmt::format("look {}", look));
     }
     EXPECT_GT(seen, 40) << "the warnings were out of sight";
 }

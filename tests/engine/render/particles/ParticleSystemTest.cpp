@@ -184,12 +184,6 @@ TEST_F(ParticleSystemTest, EveryShippedEffectShowsSomething) {
     }
 }
 
-}  // namespace
-}  // namespace rumble
-
-namespace rumble {
-namespace {
-
 bool InConvex(const std::array<Vec2, 8>& corners, const Vec2& point) {
     for (size_t at = 0; at < corners.size(); ++at) {
         const Vec2 side = corners[(at + 1) % corners.size()] - corners[at];
