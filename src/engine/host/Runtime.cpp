@@ -135,11 +135,13 @@ int Runtime::Play() {
         if (const std::optional<bool> focus = mWindow->PumpEvents()) ChangeFocus(*focus);
         const Timer::time_point now = Timer::now();
         Step(Seconds(now - std::exchange(last, now)).count());
-        // The last frame is shown only now, so that the card drew it while this one was worked out: showing waits
-        // until it is complete.
-        if (std::exchange(drawn, true)) mWindow->Present();
+        // The last frame is completed and shown only now, so that the card drew it while this one was worked out:
+        // both wait until it is drawn.
+        if (std::exchange(drawn, true)) {
+            mGraphics->CopyFrameToWindow();
+            mWindow->Present();
+        }
         Draw();
-        mGraphics->CopyFrameToWindow();
         mGraphics->AwaitFrameBefore();
         AwaitSaves();
         std::this_thread::sleep_until(now + Seconds(1.0 / Run::frameRate()));

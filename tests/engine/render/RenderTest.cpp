@@ -76,6 +76,22 @@ TEST_F(RenderTest, FogGrowsWithDistance) {
     }
 }
 
+// The sky is drawn in place of clearing the picture, so it must reach every pixel that the world leaves.
+TEST_F(RenderTest, TheSkyLeavesNothingOfTheFrameBeforeWhereverTheCameraLooks) {
+    Camera& before = AddCamera(R"("clear": "color", "background": "#ff0000")");
+    Camera& sky = AddCamera("");
+    const auto red = [](const Pixel& pixel) { return pixel.r > 200 && pixel.g < 50 && pixel.b < 50; };
+    for (const float pitch : {-90.f, -30.f, 0.f, 60.f, 90.f}) {
+        sky.setEnabled(false);
+        before.setEnabled(true);
+        mRuntime->Draw();
+        before.setEnabled(false);
+        sky.setEnabled(true);
+        sky.node().setRotation(FromEuler({pitch, 0, 0}));
+        EXPECT_EQ(std::ranges::count_if(mRuntime->Capture().pixels, red), 0) << pitch;
+    }
+}
+
 TEST_F(RenderTest, CamerasDrawTheirLayersInOrderAndSortOrderBeatsDistance) {
     AddCamera(R"("projection": "orthographic", "layers": ["UI"], "order": 1, "clear": "depth")");
     const Camera& world = AddCamera(R"("hiddenLayers": ["UI"], "clear": "color")");

@@ -15,17 +15,21 @@ namespace {
 
 constexpr int kSamples = 4;
 
-/// Rings around the camera. A vertex's y is its rise above the horizon for each metre, and u its share of a turn.
+/// Rings around the camera, closed at the top and the bottom, so that it leaves no pixel unfilled wherever it looks.
+/// A vertex's y is its rise above the horizon for each metre, and u its share of a turn.
 Geometry SkyDome() {
-    constexpr std::array kRises{-50.f, -0.5f, 0.f, 0.04f, 0.08f, 0.14f, 0.2f, 0.28f, 0.4f, 1.f, 50.f};
+    constexpr std::array kRises{-INFINITY, -0.5f, 0.f, 0.04f, 0.08f, 0.14f, 0.2f, 0.28f, 0.4f, 1.f, INFINITY};
     constexpr uint32_t kRings = kRises.size();
     constexpr uint32_t kColumns = 32;
+    const auto toward = [](float rise, float turn) {
+        return std::isinf(rise) ? Vec3(0, std::copysign(1.f, rise), 0) : AboutAxis(kUp, 360 * turn) * Vec3(0, rise, 1);
+    };
     Geometry dome;
     for (uint32_t column = 0; column <= kColumns; ++column) {
         const float turn = static_cast<float>(column) / kColumns;
         for (uint32_t ring = 0; ring < kRings; ++ring) {
             const uint32_t at = dome.positions.size();
-            dome.positions.push_back(AboutAxis(kUp, 360 * turn) * Vec3(0, kRises[ring], 1));
+            dome.positions.push_back(toward(kRises[ring], turn));
             dome.uvs.emplace_back(turn, 0);
             if (column > 0 && ring > 0)
                 dome.indices.insert(dome.indices.end(),
@@ -94,6 +98,14 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 }
 
+/// Only a list that tests the depth needs it cleared: an interface, as a rule, draws in its own order. What does not
+/// test the depth writes none either.
+bool TestsDepth(const DrawList& list) {
+    return std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
+        return item.brush.material->depth == Material::Depth::automatic;
+    });
+}
+
 }  // namespace
 
 Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
@@ -113,6 +125,8 @@ Graphics::Graphics(bool smoothEdges) : mSkyDome(SkyDome()), mSmoothEdges(smoothE
 void Graphics::Rehearse() {
     const std::vector<std::shared_ptr<Texture>> textures = KindsOfTexture();
     RehearseOn(true, WorldMaterials(textures));
+    // The interface is drawn into the world's samples, or over its picture when that is needed at once.
+    RehearseOn(true, OverlayMaterials(textures));
     RehearseOn(false, OverlayMaterials(textures));
     const std::shared_ptr<RenderTexture> draft = RenderTexture::Temporary(mFrame->size());
     mStore.BindTarget(*draft);
@@ -138,6 +152,7 @@ void Graphics::RehearseOn(bool smooth, const std::vector<Material>& materials) {
 }
 
 FrameStatistics Graphics::DrawFrame() {
+    CompleteFrame();
     mStore.DropDead();
     // Textures come with the templates that use them, so they reach the card while a scene or panel loads rather
     // than on the frame that first shows them.
@@ -146,10 +161,33 @@ FrameStatistics Graphics::DrawFrame() {
     mStore.BindTarget(*mFrame);
     const std::vector<const Camera*> cameras = Camera::TakeDue();
     // A smooth camera's picture replaces every pixel of the frame, and the overlays clear the depth for themselves.
-    if (cameras.empty() || !DrawsSmoothly(*cameras.front())) mPainter.Clear(Color(0, 0, 0, 1));
+    const bool smoothFirst = !cameras.empty() && DrawsSmoothly(*cameras.front());
+    if (!smoothFirst) mPainter.Clear(Color(0, 0, 0, 1));
+    // Then what comes over its world goes into the samples too, and they are resolved only when the frame is needed:
+    // a software driver, which would wait there for the world to be drawn, draws it while the next step is worked
+    // out. A vignette needs the world's picture at once, and a second smooth camera the samples.
+    const auto smooth = [this](const Camera* camera) { return DrawsSmoothly(*camera); };
+    mFrameInSamples =
+        smoothFirst && !DrawsVignette(*cameras.front()) && std::ranges::none_of(std::span(cameras).subspan(1), smooth);
     for (const Camera* camera : cameras) Guard(*camera, [&] { DrawCamera(*camera); });
     DrawOverlays();
     return mPainter.TakeStatistics();
+}
+
+void Graphics::Finish() {
+    CompleteFrame();
+    glFinish();
+}
+
+void Graphics::CompleteFrame() {
+    if (!std::exchange(mFrameInSamples, false)) return;
+    Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*mFrame), mFrame->size());
+}
+
+GLuint Graphics::BindDrawing(const RenderTexture& target) {
+    const GLuint framebuffer = mStore.BindTarget(target);
+    if (mFrameInSamples && &target == &*mFrame) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
+    return framebuffer;
 }
 
 void Graphics::AwaitFrameBefore() {
@@ -170,19 +208,23 @@ bool Graphics::DrawsSmoothly(const Camera& camera) const {
            camera.projection() == Camera::Projection::perspective;
 }
 
+bool Graphics::DrawsVignette(const Camera& camera) {
+    const Vignette* vignette = camera.node().Find<Vignette>();
+    return vignette && vignette->enabled();
+}
+
 void Graphics::DrawCamera(const Camera& camera) {
     const RenderTexture& output = camera.target() ? *camera.target() : *mFrame;
-    const Vignette* vignette = camera.node().Find<Vignette>();
-    const auto draft = vignette && vignette->enabled() ? RenderTexture::Temporary(output.size()) : nullptr;
+    const auto draft = DrawsVignette(camera) ? RenderTexture::Temporary(output.size()) : nullptr;
     const bool smooth = DrawsSmoothly(camera);
 
-    const GLuint framebuffer = mStore.BindTarget(draft ? *draft : output);
+    const GLuint framebuffer = BindDrawing(draft ? *draft : output);
     if (smooth) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
     DrawWorld(camera);
-    if (smooth) Copy(mSmoothTarget->framebuffer, framebuffer, output.size());
+    if (smooth && !mFrameInSamples) Copy(mSmoothTarget->framebuffer, framebuffer, output.size());
     if (!draft) return;
-    mStore.BindTarget(output);
-    mPainter.PaintVignette(*vignette, *draft);
+    BindDrawing(output);
+    mPainter.PaintVignette(*camera.node().Find<Vignette>(), *draft);
 }
 
 void Graphics::DrawWorld(const Camera& camera) {
@@ -193,8 +235,16 @@ void Graphics::DrawWorld(const Camera& camera) {
     }
     if (view.foggy) GatherSky();
     mList.Sort();
-    const Color background = view.foggy ? Environment::fogColor() : camera.background();
-    mPainter.Clear(camera.clear() == Camera::Clear::depth ? std::nullopt : std::optional(background));
+    std::optional<Color> color;
+    if (camera.clear() == Camera::Clear::color) color = camera.background();
+    // An opaque sky fills all that the world leaves, so the colour is let go of rather than cleared: a tiling card
+    // then loads none, and a software one fills none.
+    if (view.foggy && mSky.blend == Material::Blend::opaque) {
+        mPainter.LetGoOfColor();
+    } else if (view.foggy) {
+        color = Environment::fogColor();
+    }
+    mPainter.Clear(color, TestsDepth(mList));
     mPainter.Paint(mList, view);
 }
 
@@ -206,8 +256,8 @@ void Graphics::DrawOverlays() {
     }
     if (mList.items().empty()) return;
     mList.Sort();
-    mStore.BindTarget(*mFrame);
-    mPainter.Clear(std::nullopt);
+    BindDrawing(*mFrame);
+    mPainter.Clear(std::nullopt, TestsDepth(mList));
     mPainter.Paint(mList, view);
 }
 
@@ -239,12 +289,14 @@ Picture Graphics::DrawAlone(const Camera& camera) {
 }
 
 Picture Graphics::ReadFrame() {
+    CompleteFrame();
     Picture picture = ReadPixels(*mFrame);
     for (Pixel& pixel : picture.pixels) pixel.a = UINT8_MAX;
     return picture;
 }
 
 void Graphics::CopyFrameToWindow() {
+    CompleteFrame();
     Copy(mStore.BindTarget(*mFrame), 0, mFrame->size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

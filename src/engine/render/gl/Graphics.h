@@ -12,9 +12,12 @@ class Graphics {
 public:
     explicit Graphics(bool smoothEdges);
 
+    /// Sends the frame to be drawn. A frame with the world drawn smoothly stays in the multisampled target, with all
+    /// that is drawn over it, until something needs its picture: so the card draws it while the next step is worked
+    /// out, rather than the resolve waiting for it at once.
     FrameStatistics DrawFrame();
     /// Waits until the frame is really drawn.
-    void Finish() const { glFinish(); }
+    void Finish();
     /// Sends the frame to be drawn while the next one is worked out, and waits until the one before it is drawn, so
     /// that no more than one frame is ever behind.
     void AwaitFrameBefore();
@@ -34,10 +37,15 @@ private:
     };
 
     void FitToScreen();
+    /// Resolves the frame's samples into its picture, if they are still waiting.
+    void CompleteFrame();
+    /// Binds what is drawn into, for `target`: for the frame, that is its samples while they wait.
+    GLuint BindDrawing(const RenderTexture& target);
     void Rehearse();
     void RehearseOn(bool smooth, const std::vector<Material>& materials);
     /// Into the multisampled target, whose picture then fills the camera's.
     bool DrawsSmoothly(const Camera& camera) const;
+    static bool DrawsVignette(const Camera& camera);
     void DrawCamera(const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawOverlays();
@@ -53,6 +61,8 @@ private:
     bool mSmoothEdges;
     std::optional<RenderTexture> mFrame;
     std::optional<SmoothTarget> mSmoothTarget;
+    /// The frame is drawn into the samples, and they are resolved only when its picture is needed.
+    bool mFrameInSamples = false;
     std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> mFrameBefore{nullptr, glDeleteSync};
 };
 

@@ -104,10 +104,16 @@ Program& Painter::ProgramFor(const std::string& shader, int features) {
     return mPrograms[shader].try_emplace(features, shader, features).first->second;
 }
 
-void Painter::Clear(std::optional<Color> color) const {
+void Painter::Clear(std::optional<Color> color, bool depth) const {
+    if (!color && !depth) return;
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Painter::LetGoOfColor() const {
+    const GLenum color = GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
 }
 
 void Painter::Paint(const DrawList& list, const View& view) {

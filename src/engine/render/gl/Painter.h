@@ -15,7 +15,9 @@ public:
     /// Compiles the usual shaders, so that no race waits for one.
     explicit Painter(GpuStore& store);
 
-    void Clear(std::optional<Color> color) const;
+    void Clear(std::optional<Color> color, bool depth = true) const;
+    /// Tells the driver that the target's colour is about to be drawn over whole.
+    void LetGoOfColor() const;
     void Paint(const DrawList& list, const View& view);
     void PaintVignette(const Vignette& vignette, const Texture& picture);
 
