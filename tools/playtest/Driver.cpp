@@ -49,7 +49,6 @@ void Driver::Step() {
     if (Run::exitCode()) throw Error("the game has quit");
     mRuntime->Step(frameSeconds());
     if (mDrawsEveryFrame) mLastDrawn = mRuntime->DrawAhead();
-    mRuntime->AwaitSaves();
 }
 
 void Driver::Wait(double seconds) {

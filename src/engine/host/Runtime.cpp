@@ -117,6 +117,7 @@ FrameStatistics Runtime::DrawAhead() {
 }
 
 Picture Runtime::Capture() {
+    AwaitSaves();
     Draw();
     return mGraphics->ReadFrame();
 }
@@ -143,7 +144,6 @@ int Runtime::Play() {
         }
         Draw();
         mGraphics->AwaitFrameBefore();
-        AwaitSaves();
         std::this_thread::sleep_until(now + Seconds(1.0 / Run::frameRate()));
     }
     return *Run::exitCode();

@@ -32,7 +32,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    /// One frame, all but its picture. Its saves go on until `AwaitSaves`.
+    /// One frame, all but its picture. It first waits until the frame before is saved, since that is shown next,
+    /// and its own saves go on until the next step, or until `AwaitSaves`.
     void Step(double realSeconds);
     /// Waits until the frame's saves are on disk, which they must be before its picture is shown.
     void AwaitSaves();

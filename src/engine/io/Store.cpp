@@ -21,8 +21,9 @@ struct Outcome {
 
 /// The values, and which of them the file does not have yet.
 ///
-/// A frame's writes are committed on a thread of their own while the frame is drawn, since the disk's wait would
-/// otherwise hold up the picture. Only one commit runs at a time, and while it runs the file is its alone.
+/// A frame's writes are committed on a thread of their own while the frame is drawn and the next is worked out, since
+/// the disk's wait would otherwise hold up the picture: the frame is shown only after the next step, which waits for
+/// them. Only one commit runs at a time, and while it runs the file is its alone.
 class Settings {
 public:
     Settings() {

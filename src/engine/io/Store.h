@@ -31,8 +31,8 @@ void RemoveAll();
 
 // For the host.
 
-/// Begins to save the frame's writes, which go on while the frame is drawn. After a failure it waits a while
-/// before it tries again.
+/// Waits until the frame before is saved, then begins to save this frame's writes, which go on while the frame is
+/// drawn and the next is worked out. After a failure it waits a while before it tries again.
 void EndFrame();
 /// Waits until the frame's writes are on disk, as they must be before its picture is shown.
 void AwaitSaves();
