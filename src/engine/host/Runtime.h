@@ -32,8 +32,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    /// One frame, all but its picture. It first waits until the frame before is saved, since that is shown next,
-    /// and its own saves go on until the next step, or until `AwaitSaves`.
+    /// One frame, all but its picture. At its end it waits until the frame before is saved, since that is shown
+    /// next, and begins to save its own, which go on until the next step or `AwaitSaves`.
     void Step(double realSeconds);
     /// Waits until the frame's saves are on disk, which they must be before its picture is shown.
     void AwaitSaves();
