@@ -152,6 +152,12 @@ void Graphics::RehearseOn(bool smooth, const std::vector<Material>& materials) {
 }
 
 FrameStatistics Graphics::DrawFrame() {
+    const std::vector<const Camera*> cameras = Camera::TakeDue();
+    // What the cameras see is gathered while the card still draws the last frame, which the resolve below waits for:
+    // the sooner the first draws follow it, the less a software driver's threads stand idle.
+    if (mWorlds.size() < cameras.size()) mWorlds.resize(cameras.size());
+    for (size_t index = 0; index < cameras.size(); ++index)
+        Guard(*cameras[index], [&] { GatherWorld(*cameras[index], mWorlds[index]); });
     CompleteFrame();
     mStore.DropDead();
     // Textures come with the templates that use them, so they reach the card while a scene or panel loads rather
@@ -159,7 +165,6 @@ FrameStatistics Graphics::DrawFrame() {
     for (const std::shared_ptr<Texture>& texture : Texture::TakeLoaded()) mStore.Bind(*texture);
     FitToScreen();
     mStore.BindTarget(*mFrame);
-    const std::vector<const Camera*> cameras = Camera::TakeDue();
     // A smooth camera's picture replaces every pixel of the frame, and the overlays clear the depth for themselves.
     const bool smoothFirst = !cameras.empty() && DrawsSmoothly(*cameras.front());
     if (!smoothFirst) mPainter.Clear(Color(0, 0, 0, 1));
@@ -169,7 +174,8 @@ FrameStatistics Graphics::DrawFrame() {
     const auto smooth = [this](const Camera* camera) { return DrawsSmoothly(*camera); };
     mFrameInSamples =
         smoothFirst && !DrawsVignette(*cameras.front()) && std::ranges::none_of(std::span(cameras).subspan(1), smooth);
-    for (const Camera* camera : cameras) Guard(*camera, [&] { DrawCamera(*camera); });
+    for (size_t index = 0; index < cameras.size(); ++index)
+        Guard(*cameras[index], [&] { DrawCamera(*cameras[index], mWorlds[index]); });
     DrawOverlays();
     return mPainter.TakeStatistics();
 }
@@ -213,28 +219,33 @@ bool Graphics::DrawsVignette(const Camera& camera) {
     return vignette && vignette->enabled();
 }
 
-void Graphics::DrawCamera(const Camera& camera) {
+void Graphics::DrawCamera(const Camera& camera, const DrawList& world) {
     const RenderTexture& output = camera.target() ? *camera.target() : *mFrame;
     const auto draft = DrawsVignette(camera) ? RenderTexture::Temporary(output.size()) : nullptr;
     const bool smooth = DrawsSmoothly(camera);
 
     const GLuint framebuffer = BindDrawing(draft ? *draft : output);
     if (smooth) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
-    DrawWorld(camera);
+    DrawWorld(camera, world);
     if (smooth && !mFrameInSamples) Copy(mSmoothTarget->framebuffer, framebuffer, output.size());
     if (!draft) return;
     BindDrawing(output);
     mPainter.PaintVignette(*camera.node().Find<Vignette>(), *draft);
 }
 
-void Graphics::DrawWorld(const Camera& camera) {
+void Graphics::GatherWorld(const Camera& camera, DrawList& list) {
     const View view = View::Of(camera);
-    mList.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y));
+    list.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y));
     for (const Renderer* renderer : Renderer::all()) {
-        if (camera.layers() & Layers::MaskOf(renderer->node().layer()) && !renderer->overlay()) Gather(*renderer, view);
+        if (camera.layers() & Layers::MaskOf(renderer->node().layer()) && !renderer->overlay())
+            Gather(*renderer, view, list);
     }
-    if (view.foggy) GatherSky();
-    mList.Sort();
+    if (view.foggy) GatherSky(list);
+    list.Sort();
+}
+
+void Graphics::DrawWorld(const Camera& camera, const DrawList& world) {
+    const View view = View::Of(camera);
     std::optional<Color> color;
     if (camera.clear() == Camera::Clear::color) color = camera.background();
     // An opaque sky fills all that the world leaves, so the colour is let go of rather than cleared: a tiling card
@@ -244,15 +255,15 @@ void Graphics::DrawWorld(const Camera& camera) {
     } else if (view.foggy) {
         color = Environment::fogColor();
     }
-    mPainter.Clear(color, TestsDepth(mList));
-    mPainter.Paint(mList, view);
+    mPainter.Clear(color, TestsDepth(world));
+    mPainter.Paint(world, view);
 }
 
 void Graphics::DrawOverlays() {
     const View view = View::OfScreen();
     mList.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y));
     for (const Renderer* renderer : Renderer::all()) {
-        if (renderer->overlay()) Gather(*renderer, view);
+        if (renderer->overlay()) Gather(*renderer, view, mList);
     }
     if (mList.items().empty()) return;
     mList.Sort();
@@ -261,19 +272,19 @@ void Graphics::DrawOverlays() {
     mPainter.Paint(mList, view);
 }
 
-void Graphics::Gather(const Renderer& renderer, const View& view) {
+void Graphics::Gather(const Renderer& renderer, const View& view, DrawList& list) {
     const Bounds bounds = renderer.bounds();
     if (!bounds.empty() && !view.Sees(bounds)) return;
     const Vec3 middle = bounds.empty() ? renderer.node().position() : bounds.center();
-    mList.BeginRenderer(renderer.sortOrder(), glm::distance(middle, view.viewpoint.position));
-    Guard(renderer, [&] { renderer.Submit(mList); });
+    list.BeginRenderer(renderer.sortOrder(), glm::distance(middle, view.viewpoint.position));
+    Guard(renderer, [&] { renderer.Submit(list); });
 }
 
 // As the farthest opaque thing, the sky shades only the pixels that the world has left.
-void Graphics::GatherSky() {
+void Graphics::GatherSky(DrawList& list) {
     mSky = Environment::sky() ? *Environment::sky() : Material{.shader = "Sky", .cull = Material::Cull::none};
-    mList.BeginRenderer(0, INFINITY);
-    mList.AddMesh(mSkyDome, mSky, Mat4(1));
+    list.BeginRenderer(0, INFINITY);
+    list.AddMesh(mSkyDome, mSky, Mat4(1));
 }
 
 Picture Graphics::ReadPixels(const RenderTexture& texture) {
@@ -284,7 +295,8 @@ Picture Graphics::ReadPixels(const RenderTexture& texture) {
 }
 
 Picture Graphics::DrawAlone(const Camera& camera) {
-    DrawCamera(camera);
+    GatherWorld(camera, mList);
+    DrawCamera(camera, mList);
     return ReadPixels(*camera.target());
 }
 

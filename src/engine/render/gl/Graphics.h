@@ -46,16 +46,20 @@ private:
     /// Into the multisampled target, whose picture then fills the camera's.
     bool DrawsSmoothly(const Camera& camera) const;
     static bool DrawsVignette(const Camera& camera);
-    void DrawCamera(const Camera& camera);
-    void DrawWorld(const Camera& camera);
+    /// What the camera sees, sorted to be drawn.
+    void GatherWorld(const Camera& camera, DrawList& list);
+    void DrawCamera(const Camera& camera, const DrawList& world);
+    void DrawWorld(const Camera& camera, const DrawList& world);
     void DrawOverlays();
-    void Gather(const Renderer& renderer, const View& view);
-    void GatherSky();
+    void Gather(const Renderer& renderer, const View& view, DrawList& list);
+    void GatherSky(DrawList& list);
     Picture ReadPixels(const RenderTexture& texture);
 
     GpuStore mStore;
     Painter mPainter{mStore};
     DrawList mList;
+    /// Each due camera's world, gathered before the frame waits for the last one.
+    std::vector<DrawList> mWorlds;
     Mesh mSkyDome;
     Material mSky;
     bool mSmoothEdges;
