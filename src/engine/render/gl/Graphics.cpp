@@ -15,28 +15,43 @@ namespace {
 
 constexpr int kSamples = 4;
 
-/// Rings around the camera, closed at the top and the bottom, so that it leaves no pixel unfilled wherever it looks.
-/// A vertex's y is its rise above the horizon for each metre, and u its share of a turn.
-Geometry SkyDome() {
-    constexpr std::array kRises{-INFINITY, -0.5f, 0.f, 0.04f, 0.08f, 0.14f, 0.2f, 0.28f, 0.4f, 1.f, INFINITY};
-    constexpr uint32_t kRings = kRises.size();
+/// How high the sky's panorama reaches: its rise above the horizon for each metre, as in the sky's shader.
+constexpr float kPanoramaRise = 0.4f;
+
+/// Rings around the camera at those rises above the horizon for each metre, joined in bands; an infinite rise is a
+/// pole. A vertex's y is its rise, and u its share of a turn.
+void AddSkyRings(Geometry& sky, std::initializer_list<float> rises) {
+    const auto rings = static_cast<uint32_t>(rises.size());
     constexpr uint32_t kColumns = 32;
     const auto toward = [](float rise, float turn) {
         return std::isinf(rise) ? Vec3(0, std::copysign(1.f, rise), 0) : AboutAxis(kUp, 360 * turn) * Vec3(0, rise, 1);
     };
-    Geometry dome;
     for (uint32_t column = 0; column <= kColumns; ++column) {
         const float turn = static_cast<float>(column) / kColumns;
-        for (uint32_t ring = 0; ring < kRings; ++ring) {
-            const uint32_t at = dome.positions.size();
-            dome.positions.push_back(toward(kRises[ring], turn));
-            dome.uvs.emplace_back(turn, 0);
+        for (uint32_t ring = 0; ring < rings; ++ring) {
+            const auto at = static_cast<uint32_t>(sky.positions.size());
+            sky.positions.push_back(toward(std::data(rises)[ring], turn));
+            sky.uvs.emplace_back(turn, 0);
             if (column > 0 && ring > 0)
-                dome.indices.insert(dome.indices.end(),
-                                    {at, at - kRings, at - 1, at - 1, at - kRings, at - kRings - 1});
+                sky.indices.insert(sky.indices.end(), {at, at - rings, at - 1, at - 1, at - rings, at - rings - 1});
         }
     }
-    return dome;
+}
+
+/// The bands that the panorama fills.
+Geometry SkyBand() {
+    Geometry band;
+    AddSkyRings(band, {0.f, 0.04f, 0.08f, 0.14f, 0.2f, 0.28f, kPanoramaRise});
+    return band;
+}
+
+/// The rest of the sky, below the panorama and above it, closed at the bottom and the top: with the band, it leaves
+/// no pixel unfilled wherever the camera looks.
+Geometry SkyAround() {
+    Geometry around;
+    AddSkyRings(around, {-INFINITY, -0.5f, 0.f});
+    AddSkyRings(around, {kPanoramaRise, 1.f, INFINITY});
+    return around;
 }
 
 void Attach(GLuint buffer, GLenum attachment, GLenum format, IVec2 size) {
@@ -114,7 +129,7 @@ Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-Graphics::Graphics(bool smoothEdges) : mSkyDome(SkyDome()), mSmoothEdges(smoothEdges) {
+Graphics::Graphics(bool smoothEdges) : mSkyBand(SkyBand()), mSkyAround(SkyAround()), mSmoothEdges(smoothEdges) {
     KeepFreedMemory();
     FitToScreen();
     Rehearse();
@@ -280,11 +295,16 @@ void Graphics::Gather(const Renderer& renderer, const View& view, DrawList& list
     Guard(renderer, [&] { renderer.Submit(list); });
 }
 
-// As the farthest opaque thing, the sky shades only the pixels that the world has left.
+// As the farthest opaque thing, the sky shades only the pixels that the world has left. Only its band samples the
+// panorama, which lies in it whole when it is neither stretched nor moved up or down: the rest of the sky is its
+// gradient alone, which spares a lookup in the texture for each of its pixels.
 void Graphics::GatherSky(DrawList& list) {
     mSky = Environment::sky() ? *Environment::sky() : Material{.shader = "Sky", .cull = Material::Cull::none};
+    mPlainSky = mSky;
+    if (mSky.tiling.y == 1 && mSky.offset.y == 0) mPlainSky.texture = nullptr;
     list.BeginRenderer(0, INFINITY);
-    list.AddMesh(mSkyDome, mSky, Mat4(1));
+    list.AddMesh(mSkyBand, mSky, Mat4(1));
+    list.AddMesh(mSkyAround, mPlainSky, Mat4(1));
 }
 
 Picture Graphics::ReadPixels(const RenderTexture& texture) {

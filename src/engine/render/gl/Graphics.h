@@ -60,8 +60,11 @@ private:
     DrawList mList;
     /// Each due camera's world, gathered before the frame waits for the last one.
     std::vector<DrawList> mWorlds;
-    Mesh mSkyDome;
+    Mesh mSkyBand;
+    Mesh mSkyAround;
     Material mSky;
+    /// The sky where its panorama is not.
+    Material mPlainSky;
     bool mSmoothEdges;
     std::optional<RenderTexture> mFrame;
     std::optional<SmoothTarget> mSmoothTarget;
