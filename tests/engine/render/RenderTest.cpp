@@ -92,6 +92,18 @@ TEST_F(RenderTest, TheSkyLeavesNothingOfTheFrameBeforeWhereverTheCameraLooks) {
     }
 }
 
+// Only the band of the sky that the panorama fills samples it, so that band must reach as high as the panorama does.
+TEST_F(RenderTest, TheSkysPanoramaShowsWholeInItsBandAndNowhereAboveIt) {
+    const Camera& camera = AddCamera("");
+    auto panorama = std::make_shared<Texture>(Picture::Filled(IVec2(4), Pixel(UINT8_MAX)));
+    panorama->setWrap(Texture::Wrap::repeat);
+    Environment::setSky(std::make_shared<Material>(
+        Material{.shader = "Sky", .texture = std::move(panorama), .cull = Material::Cull::none}));
+    const auto seen = [&](float rise) { return Seen(camera, Vec3(0, rise, 1) * 1000.f); };
+    for (const float rise : {0.02f, 0.2f, 0.38f}) EXPECT_THAT(seen(rise), Is(kWhite)) << rise;
+    EXPECT_THAT(seen(0.45f), Is(Material::Daylight{}.zenith));
+}
+
 TEST_F(RenderTest, CamerasDrawTheirLayersInOrderAndSortOrderBeatsDistance) {
     AddCamera(R"("projection": "orthographic", "layers": ["UI"], "order": 1, "clear": "depth")");
     const Camera& world = AddCamera(R"("hiddenLayers": ["UI"], "clear": "color")");
