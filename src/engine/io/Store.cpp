@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kRetrySeconds = 2;
 
+std::function<void()> sDiskDelay;
+
 /// How a commit on the writing thread went, told to the main thread, which alone logs and keeps the books.
 struct Outcome {
     /// Why the file was set aside, and as what. The commit then wrote every value into a new file.
@@ -23,7 +25,8 @@ struct Outcome {
 ///
 /// A frame's writes are committed on a thread of their own while the frame is drawn and the next is worked out, since
 /// the disk's wait would otherwise hold up the picture: the frame is shown only after the next step, which waits for
-/// them. Only one commit runs at a time, and while it runs the file is its alone.
+/// them. A commit of quiet writes alone holds up no step, unless the next commit needs the file. Only one commit runs
+/// at a time, and while it runs the file is its alone.
 class Settings {
 public:
     Settings() {
@@ -41,15 +44,27 @@ public:
 
     const Values& values() const { return mValues; }
 
-    void Set(std::string_view key, Value value) {
+    void Set(std::string_view key, Value value, bool seen) {
         const auto [entry, added] = mValues.try_emplace(std::string(key), value);
         if (!added && entry->second == value) return;
         entry->second = std::move(value);
         mUnsaved.emplace(key);
+        mSeenUnsaved |= seen;
     }
 
     void Remove(const std::string& key) {
-        if (mValues.erase(key)) mUnsaved.insert(key);
+        if (!mValues.erase(key)) return;
+        mUnsaved.insert(key);
+        mSeenUnsaved = true;
+    }
+
+    /// A frame that shows nothing of the commit under way need not wait for it, until the next commit needs the file.
+    void EndFrame() {
+        if (mCommit.valid() && !mCommitSeen && !mSeenUnsaved &&
+            mCommit.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        AwaitCommit();
+        if (!resting()) BeginCommit();
     }
 
     bool resting() const { return mRetryTime && Clock::realTime() < *mRetryTime; }
@@ -57,6 +72,7 @@ public:
     void BeginCommit() {
         if (mCommit.valid() || mUnsaved.empty() || !mMaySave) return;
         mCommitting = std::exchange(mUnsaved, {});
+        mCommitSeen = std::exchange(mSeenUnsaved, false);
         mCommit =
             std::async(std::launch::async, [this, keys = mCommitting, values = mValues] { return Save(keys, values); });
     }
@@ -70,6 +86,7 @@ public:
             mRetryTime = Clock::realTime() + kRetrySeconds;
             mFile.reset();
             mUnsaved.merge(mCommitting);
+            mSeenUnsaved |= mCommitSeen;
             // A file set aside left a new one without any of the values, so all of them wait for the next try.
             if (outcome.setAside) MarkAllUnsaved();
         } else if (std::exchange(mRetryTime, std::nullopt)) {
@@ -112,6 +129,7 @@ private:
     /// On the writing thread.
     Outcome Save(const SettingsFile::Keys& keys, const Values& values) {
         Outcome outcome;
+        if (sDiskDelay) sDiskDelay();
         try {
             try {
                 OpenFile().Write(keys, values);
@@ -133,6 +151,7 @@ private:
 
     void MarkAllUnsaved() {
         for (const auto& [key, value] : mValues) mUnsaved.insert(key);
+        mSeenUnsaved = true;
     }
 
     FilePath SetAside() {
@@ -144,8 +163,11 @@ private:
     std::optional<SettingsFile> mFile;
     Values mValues;
     SettingsFile::Keys mUnsaved;
-    /// The keys of the commit under way.
+    /// Whether a frame shows any of the unsaved values.
+    bool mSeenUnsaved = false;
+    /// The keys of the commit under way, and whether a frame shows any of them.
     SettingsFile::Keys mCommitting;
+    bool mCommitSeen = false;
     std::future<Outcome> mCommit;
     /// Set while commits fail.
     std::optional<double> mRetryTime;
@@ -174,7 +196,8 @@ const Values& all() { return settings().values(); }
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-void Set(std::string_view key, Value value) { settings().Set(key, std::move(value)); }
+void Set(std::string_view key, Value value) { settings().Set(key, std::move(value), true); }
+void SetQuietly(std::string_view key, Value value) { settings().Set(key, std::move(value), false); }
 void Remove(std::string_view key) { settings().Remove(std::string(key)); }
 
 void RemoveAll() {
@@ -182,9 +205,7 @@ void RemoveAll() {
 }
 
 void EndFrame() {
-    if (!sSettings.made()) return;
-    settings().AwaitCommit();
-    if (!settings().resting()) settings().BeginCommit();
+    if (sSettings.made()) settings().EndFrame();
 }
 
 void AwaitSaves() {
@@ -197,5 +218,7 @@ void Commit() {
     settings().BeginCommit();
     settings().AwaitCommit();
 }
+
+void setDiskDelay(std::function<void()> delay) { sDiskDelay = std::move(delay); }
 
 }  // namespace rumble::Store

@@ -29,7 +29,8 @@ float OnlineTime::TotalOnlineTime() const { return mTotalOnlineTime + unrecorded
 
 void OnlineTime::setTotalOnlineTime(float seconds) {
     mTotalOnlineTime = seconds;
-    Store::SetFloat(kTotalKey, seconds);
+    // A tally that nothing shows: a slow disk must not hold up the race every half minute for it.
+    Store::SetQuietly(kTotalKey, seconds);
 }
 
 void OnlineTime::TrackOnlineTime() {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <thread>
 
 namespace rumble {
@@ -83,6 +84,33 @@ private:
     sighandler_t mHandler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// Holds each save back until it is let go, as a slow disk would, and tells whether one was held until it gave up.
+class SlowDisk {
+public:
+    SlowDisk() {
+        Store::setDiskDelay([this] {
+            constexpr auto kPatience = std::chrono::seconds(10);
+            if (mLetGo.wait_for(kPatience) != std::future_status::ready) mGaveUp = true;
+        });
+    }
+    ~SlowDisk() {
+        LetGo();
+        Store::AwaitSaves();
+        Store::setDiskDelay(nullptr);
+    }
+
+    void LetGo() {
+        if (!std::exchange(mLetGone, true)) mRelease.set_value();
+    }
+    bool gaveUp() const { return mGaveUp; }
+
+private:
+    std::promise<void> mRelease;
+    std::shared_future<void> mLetGo = mRelease.get_future().share();
+    bool mLetGone = false;
+    std::atomic<bool> mGaveUp = false;
+};
+
 /// Takes rights to a file away for a while, from the superuser too.
 class Restricted {
 public:
@@ -136,6 +164,39 @@ TEST_F(StoreTest, WritesMadeWhileAFrameIsSavedGoWithTheNext) {
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("coin", Store::Value(1))));
     Step();
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("coin", Store::Value(2)), Pair("gem", Store::Value(3))));
+}
+
+TEST_F(StoreTest, OnlyAQuietWriteLeavesTheFramesToGoOnWhileTheDiskIsSlow) {
+    // A frame of the game, which leaves its saves running as the window does.
+    const auto frame = [this] { mRuntime->Step(0.1); };
+    Store::SetInt("coin", 3);
+    Step();
+    {
+        SlowDisk disk;
+        Store::SetQuietly("tally", 1.5f);
+        frame();
+        frame();
+        Store::SetQuietly("tally", 2.5f);
+        frame();
+        EXPECT_THAT(OnDisk(), ElementsAre(Pair("coin", Store::Value(3))));
+        // A write that a frame shows waits for the quiet one, then for its own save.
+        Store::SetInt("coin", 4);
+        disk.LetGo();
+        frame();
+        frame();
+        EXPECT_FALSE(disk.gaveUp());
+        EXPECT_THAT(OnDisk(), ElementsAre(Pair("coin", Store::Value(4)), Pair("tally", Store::Value(2.5f))));
+    }
+    SlowDisk disk;
+    Store::SetInt("coin", 5);
+    frame();
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        disk.LetGo();
+    });
+    frame();
+    letGo.join();
+    EXPECT_EQ(OnDisk().at("coin"), Store::Value(5));
 }
 
 TEST_F(StoreTest, AKillLeavesEveryFinishedFrameAndNoHalfOne) {
