@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "engine/core/files/Resources.h"
 #include "engine/core/files/TemporaryFolder.h"
 #include "engine/render/Environment.h"
@@ -34,6 +35,25 @@ struct ClippedOverlay final : Renderer {
     }
 
     Material paint{.color = kGreen, .blend = Material::Blend::alpha};
+};
+
+/// Over the middle of the screen, a half-clear red square, and a green light added over its right half.
+struct GlassOverlay final : Renderer {
+    bool overlay() const override { return true; }
+
+    void Submit(DrawList& list) const override {
+        const Vec2 middle = Vec2(Screen::size()) / 2.0f;
+        const auto square = [&](float left, float right) {
+            return std::array{Vertex{{middle.x + left, middle.y - 20, 0}}, Vertex{{middle.x + right, middle.y - 20, 0}},
+                              Vertex{{middle.x + right, middle.y + 20, 0}},
+                              Vertex{{middle.x + left, middle.y + 20, 0}}};
+        };
+        list.AddQuads({&glass}, square(-20, 20));
+        list.AddQuads({&light}, square(0, 20));
+    }
+
+    Material glass{.color = {1, 0, 0, 0.5f}, .blend = Material::Blend::alpha};
+    Material light{.color = {0, 0.25f, 0, 1}, .blend = Material::Blend::additive};
 };
 
 class RenderTest : public EngineTest {
@@ -257,6 +277,22 @@ TEST_F(RenderTest, TheVignetteDarkensOnlyTheEdges) {
     const Picture picture = mRuntime->Capture();
     EXPECT_THAT(picture.at(picture.size / 2), Is(kWhite));
     EXPECT_LT(picture.at({0, 0}).r, 0.5f);
+}
+
+// What comes over a vignette is drawn apart while the world is drawn, and laid over it once the vignette is on.
+TEST_F(RenderTest, WhatComesOverAVignetteKeepsItsColoursAndIsNotDarkened) {
+    AddCamera(R"("clear": "color", "background": "#808080")").node().Add<Vignette>().intensity = 4;
+    Node::Create("overlay").Add<ClippedOverlay>();
+    Node::Create("overlay").Add<GlassOverlay>();
+    for (int frame = 0; frame < 2; ++frame) {
+        const Picture picture = mRuntime->Capture();
+        const IVec2 middle = picture.size / 2;
+        EXPECT_THAT(picture.at(middle + IVec2(-10, 0)), Is({0.75f, 0.25f, 0.25f, 1}));
+        EXPECT_THAT(picture.at(middle + IVec2(10, 0)), Is({0.75f, 0.5f, 0.25f, 1}));
+        EXPECT_THAT(picture.at(middle + IVec2(0, 30)), Is({0.5f, 0.5f, 0.5f, 1}));
+        EXPECT_THAT(picture.at({10, 10}), Is(kGreen));
+        EXPECT_LT(picture.at({60, 10}).r, 0.3f);
+    }
 }
 
 TEST_F(RenderTest, AFilesPictureReachesTheCardWithTheNextFrameAndLeavesMainMemoryUnlessKeptReadable) {

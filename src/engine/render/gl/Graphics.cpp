@@ -66,6 +66,10 @@ void Copy(GLuint from, GLuint to, IVec2 size) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+Vec4 StrengthsOf(const Vignette& vignette) {
+    return {vignette.intensity, vignette.blur, vignette.blurSpread, vignette.chromaticAberration};
+}
+
 /// A software driver tells textures apart by whether each side is a power of two, and whether they have mipmaps.
 std::vector<std::shared_ptr<Texture>> KindsOfTexture() {
     std::vector<std::shared_ptr<Texture>> textures;
@@ -139,24 +143,28 @@ Graphics::Graphics(bool smoothEdges) : mSkyBand(SkyBand()), mSkyAround(SkyAround
 // that it samples. Drawing each kind here keeps that from stalling the first explosion or panel of a race.
 void Graphics::Rehearse() {
     const std::vector<std::shared_ptr<Texture>> textures = KindsOfTexture();
-    RehearseOn(true, WorldMaterials(textures));
+    RehearseOn(*mFrame, true, WorldMaterials(textures));
     // The interface is drawn into the world's samples, or over its picture when that is needed at once.
-    RehearseOn(true, OverlayMaterials(textures));
-    RehearseOn(false, OverlayMaterials(textures));
+    RehearseOn(*mFrame, true, OverlayMaterials(textures));
+    RehearseOn(*mFrame, false, OverlayMaterials(textures));
+    // Or into the layer that waits for a vignette's world.
     const std::shared_ptr<RenderTexture> draft = RenderTexture::Temporary(mFrame->size());
-    mStore.BindTarget(*draft);
+    mPainter.setLayered(true);
+    RehearseOn(*draft, false, OverlayMaterials(textures));
+    mPainter.setLayered(false);
     mStore.BindTarget(*mFrame);
-    mPainter.PaintVignette(Vignette{}, *draft);
+    mPainter.PaintVignette(Vec4(0), *draft);
+    mPainter.PaintLayer(*draft);
     mPainter.TakeStatistics();
 }
 
-void Graphics::RehearseOn(bool smooth, const std::vector<Material>& materials) {
+void Graphics::RehearseOn(const RenderTexture& target, bool smooth, const std::vector<Material>& materials) {
     mList.Reset({});
     for (const Material& material : materials) {
         mList.AddMesh(*Mesh::Named("quad"), material, Mat4(1));
         if (material.blend != Material::Blend::opaque) mList.AddQuads({&material}, std::array<Vertex, 4>{});
     }
-    mStore.BindTarget(*mFrame);
+    mStore.BindTarget(target);
     if (smooth && mSmoothTarget) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
     for (const Texture::Wrap wrap : {Texture::Wrap::clamp, Texture::Wrap::repeat}) {
         for (const Material& material : materials) {
@@ -185,10 +193,10 @@ FrameStatistics Graphics::DrawFrame() {
     if (!smoothFirst) mPainter.Clear(Color(0, 0, 0, 1));
     // Then what comes over its world goes into the samples too, and they are resolved only when the frame is needed:
     // a software driver, which would wait there for the world to be drawn, draws it while the next step is worked
-    // out. A vignette needs the world's picture at once, and a second smooth camera the samples.
+    // out. A vignette is drawn only then as well, from the resolved world, and what comes over it waits in a layer of
+    // its own. A second smooth camera needs the samples at once.
     const auto smooth = [this](const Camera* camera) { return DrawsSmoothly(*camera); };
-    mFrameInSamples =
-        smoothFirst && !DrawsVignette(*cameras.front()) && std::ranges::none_of(std::span(cameras).subspan(1), smooth);
+    mFrameInSamples = smoothFirst && std::ranges::none_of(std::span(cameras).subspan(1), smooth);
     for (size_t index = 0; index < cameras.size(); ++index)
         Guard(*cameras[index], [&] { DrawCamera(*cameras[index], mWorlds[index]); });
     DrawOverlays();
@@ -202,12 +210,20 @@ void Graphics::Finish() {
 
 void Graphics::CompleteFrame() {
     if (!std::exchange(mFrameInSamples, false)) return;
-    Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*mFrame), mFrame->size());
+    if (!mLayer) return Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*mFrame), mFrame->size());
+    const std::shared_ptr<RenderTexture> world = RenderTexture::Temporary(mFrame->size());
+    Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*world), mFrame->size());
+    mStore.BindTarget(*mFrame);
+    mPainter.PaintVignette(mVignette, *world);
+    mPainter.PaintLayer(*std::exchange(mLayer, nullptr));
 }
 
 GLuint Graphics::BindDrawing(const RenderTexture& target) {
+    const bool frame = &target == &*mFrame;
+    mPainter.setLayered(frame && mLayer);
+    if (frame && mLayer) return mStore.BindTarget(*mLayer);
     const GLuint framebuffer = mStore.BindTarget(target);
-    if (mFrameInSamples && &target == &*mFrame) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
+    if (mFrameInSamples && frame) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
     return framebuffer;
 }
 
@@ -236,8 +252,18 @@ bool Graphics::DrawsVignette(const Camera& camera) {
 
 void Graphics::DrawCamera(const Camera& camera, const DrawList& world) {
     const RenderTexture& output = camera.target() ? *camera.target() : *mFrame;
-    const auto draft = DrawsVignette(camera) ? RenderTexture::Temporary(output.size()) : nullptr;
+    const bool vignette = DrawsVignette(camera);
     const bool smooth = DrawsSmoothly(camera);
+    if (vignette && smooth && mFrameInSamples && !mLayer) {
+        BindDrawing(output);
+        DrawWorld(camera, world);
+        mVignette = StrengthsOf(*camera.node().Find<Vignette>());
+        mLayer = RenderTexture::Temporary(output.size());
+        BindDrawing(output);
+        mPainter.Clear(Color(0, 0, 0, 0));
+        return;
+    }
+    const auto draft = vignette ? RenderTexture::Temporary(output.size()) : nullptr;
 
     const GLuint framebuffer = BindDrawing(draft ? *draft : output);
     if (smooth) glBindFramebuffer(GL_FRAMEBUFFER, mSmoothTarget->framebuffer);
@@ -245,7 +271,7 @@ void Graphics::DrawCamera(const Camera& camera, const DrawList& world) {
     if (smooth && !mFrameInSamples) Copy(mSmoothTarget->framebuffer, framebuffer, output.size());
     if (!draft) return;
     BindDrawing(output);
-    mPainter.PaintVignette(*camera.node().Find<Vignette>(), *draft);
+    mPainter.PaintVignette(StrengthsOf(*camera.node().Find<Vignette>()), *draft);
 }
 
 void Graphics::GatherWorld(const Camera& camera, DrawList& list) {

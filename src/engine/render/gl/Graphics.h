@@ -42,7 +42,7 @@ private:
     /// Binds what is drawn into, for `target`: for the frame, that is its samples while they wait.
     GLuint BindDrawing(const RenderTexture& target);
     void Rehearse();
-    void RehearseOn(bool smooth, const std::vector<Material>& materials);
+    void RehearseOn(const RenderTexture& target, bool smooth, const std::vector<Material>& materials);
     /// Into the multisampled target, whose picture then fills the camera's.
     bool DrawsSmoothly(const Camera& camera) const;
     static bool DrawsVignette(const Camera& camera);
@@ -70,6 +70,10 @@ private:
     std::optional<SmoothTarget> mSmoothTarget;
     /// The frame is drawn into the samples, and they are resolved only when its picture is needed.
     bool mFrameInSamples = false;
+    /// With a vignette on the world in the samples, what comes over it, drawn apart to be laid over the vignette once
+    /// the world is resolved, and the vignette's strengths.
+    std::shared_ptr<RenderTexture> mLayer;
+    Vec4 mVignette{0};
     std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> mFrameBefore{nullptr, glDeleteSync};
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/ShaderGlobals.h"
-#include "engine/render/camera/Vignette.h"
 
 #include <algorithm>
 
@@ -73,7 +72,10 @@ void Painter::SetState(const State& state) {
     const std::optional<State> last = std::exchange(mState, state);
     const auto changed = [&](auto State::*field) { return !last || (*last).*field != state.*field; };
     if (changed(&State::blend)) Switch(GL_BLEND, state.blend);
-    if (changed(&State::additive)) glBlendFunc(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    if (changed(&State::additive) || changed(&State::layered)) {
+        const GLenum under = state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+        glBlendFuncSeparate(GL_ONE, under, state.additive && state.layered ? GL_ZERO : GL_ONE, under);
+    }
     if (changed(&State::depthTest)) Switch(GL_DEPTH_TEST, state.depthTest);
     if (changed(&State::depthWrite)) glDepthMask(state.depthWrite);
     if (changed(&State::cull)) Switch(GL_CULL_FACE, state.cull);
@@ -98,6 +100,7 @@ Painter::Painter(GpuStore& store) : mStore(store) {
         ProgramFor("Sky", textured);
     }
     ProgramFor("Vignette", Program::kTextured);
+    ProgramFor("Layer", Program::kTextured);
 }
 
 Program& Painter::ProgramFor(const std::string& shader, int features) {
@@ -161,19 +164,32 @@ void Painter::PaintItem(const DrawList::Item& item, const View& view) {
         SetView(program, view);
     }
     SetItem(program, item);
-    SetState(StateOf(item, view));
+    State state = StateOf(item, view);
+    state.layered = mLayered;
+    SetState(state);
     if (texture) mStore.Bind(*texture);
     item.mesh ? mStore.Bind(*item.mesh) : mStore.BindStream();
     DrawTriangles(item.firstIndex, item.indexCount);
 }
 
-void Painter::PaintVignette(const Vignette& vignette, const Texture& picture) {
+void Painter::PaintVignette(const Vec4& strengths, const Texture& picture) {
     Program& program = ProgramFor("Vignette", Program::kTextured);
     program.Use();
-    program.Set("uVignette",
-                Vec4(vignette.intensity, vignette.blur, vignette.blurSpread, vignette.chromaticAberration));
-    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    program.Set("uVignette", strengths);
+    PaintWhole(picture, false);
+}
+
+void Painter::PaintLayer(const Texture& layer) {
+    ProgramFor("Layer", Program::kTextured).Use();
+    PaintWhole(layer, true);
+}
+
+void Painter::PaintWhole(const Texture& picture, bool blended) {
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    Switch(GL_BLEND, blended);
+    if (blended) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     mState.reset();
+    mProgram = nullptr;
     const std::shared_ptr<Mesh> quad = Mesh::Named("quad");
     mStore.Bind(picture);
     mStore.Bind(*quad);

@@ -7,8 +7,6 @@
 
 namespace rumble {
 
-class Vignette;
-
 /// Turns draw lists into GL calls on the bound target.
 class Painter {
 public:
@@ -19,7 +17,13 @@ public:
     /// Tells the driver that the target's colour is about to be drawn over whole.
     void LetGoOfColor() const;
     void Paint(const DrawList& list, const View& view);
-    void PaintVignette(const Vignette& vignette, const Texture& picture);
+    /// `strengths` are a vignette's intensity, blur, blur spread and chromatic aberration.
+    void PaintVignette(const Vec4& strengths, const Texture& picture);
+    /// Lays a layer's picture over the target.
+    void PaintLayer(const Texture& layer);
+    /// Whether the target is a layer, to be laid over a picture later: additive draws then leave its cover alone, so
+    /// that they add to what lies under it.
+    void setLayered(bool layered) { mLayered = layered; }
 
     FrameStatistics TakeStatistics() { return std::exchange(mStatistics, {}); }
 
@@ -32,6 +36,7 @@ private:
         bool depthWrite = false;
         bool cull = false;
         bool mirrored = false;
+        bool layered = false;
         /// The scissor's rectangle.
         std::optional<glm::ivec4> clip;
     };
@@ -42,6 +47,8 @@ private:
     void BindShadowMap();
     void PaintItem(const DrawList::Item& item, const View& view);
     void DrawTriangles(int firstIndex, int indexCount);
+    /// Covers the target with a picture, through a program that reads it.
+    void PaintWhole(const Texture& picture, bool blended);
 
     GpuStore& mStore;
     std::map<std::string, std::map<int, Program>> mPrograms;
@@ -49,6 +56,7 @@ private:
     Program* mProgram = nullptr;
     GlSampler mShadowSampler;
     bool mHasShadows = false;
+    bool mLayered = false;
     /// A software driver starts to draw only what has been flushed to it, so a list sent in parts is drawn while the
     /// rest is being sent. Its threads draw one part at a time, each on its own tiles, and wait for each other at the
     /// end of it: so the parts are few and of about equal triangles, which is also about equal time to send, and a

@@ -1,0 +1,9 @@
+// Lays a picture drawn apart, with its colours multiplied by their cover, over the one below it.
+#ifdef VERTEX
+void main() {
+    gl_Position = vec4(aPosition.xy * 2.0, 0.0, 1.0);
+    vUv = aUv;
+}
+#else
+void main() { oColor = texture(uTexture, vUv); }
+#endif
