@@ -193,10 +193,12 @@ FrameStatistics Graphics::DrawFrame() {
     if (!smoothFirst) mPainter.Clear(Color(0, 0, 0, 1));
     // Then what comes over its world goes into the samples too, and they are resolved only when the frame is needed:
     // a software driver, which would wait there for the world to be drawn, draws it while the next step is worked
-    // out. A vignette is drawn only then as well, from the resolved world, and what comes over it waits in a layer of
-    // its own. A second smooth camera needs the samples at once.
+    // out. There a vignette is drawn only then as well, from the resolved world, and what comes over it waits in a
+    // layer of its own; a tiling card, which would store and load the layer's tiles, gets the world's picture at once
+    // for it. A second smooth camera needs the samples at once.
     const auto smooth = [this](const Camera* camera) { return DrawsSmoothly(*camera); };
-    mFrameInSamples = smoothFirst && std::ranges::none_of(std::span(cameras).subspan(1), smooth);
+    mFrameInSamples = smoothFirst && (mPainter.drawsInSoftware() || !DrawsVignette(*cameras.front())) &&
+                      std::ranges::none_of(std::span(cameras).subspan(1), smooth);
     for (size_t index = 0; index < cameras.size(); ++index)
         Guard(*cameras[index], [&] { DrawCamera(*cameras[index], mWorlds[index]); });
     DrawOverlays();

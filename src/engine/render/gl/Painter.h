@@ -24,6 +24,8 @@ public:
     /// Whether the target is a layer, to be laid over a picture later: additive draws then leave its cover alone, so
     /// that they add to what lies under it.
     void setLayered(bool layered) { mLayered = layered; }
+    /// Whether the driver draws on the processor's threads, and waits for a picture the moment it is sampled.
+    bool drawsInSoftware() const { return mSendsInParts; }
 
     FrameStatistics TakeStatistics() { return std::exchange(mStatistics, {}); }
 
