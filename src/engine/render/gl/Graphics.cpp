@@ -155,6 +155,7 @@ void Graphics::Rehearse() {
     mStore.BindTarget(*mFrame);
     mPainter.PaintVignette(Vec4(0), *draft);
     mPainter.PaintLayer(*draft);
+    mPainter.PaintVignette(Vec4(0), *draft, true);
     mPainter.TakeStatistics();
 }
 
@@ -213,11 +214,14 @@ void Graphics::Finish() {
 void Graphics::CompleteFrame() {
     if (!std::exchange(mFrameInSamples, false)) return;
     if (!mLayer) return Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*mFrame), mFrame->size());
+    // The layer goes first, and the vignette under it by the layer's cover: reading the layer waits for all that was
+    // sent, so a software driver's wait for the world is over before the resolve needs it.
+    mStore.BindTarget(*mFrame);
+    mPainter.PaintLayer(*std::exchange(mLayer, nullptr));
     const std::shared_ptr<RenderTexture> world = RenderTexture::Temporary(mFrame->size());
     Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*world), mFrame->size());
     mStore.BindTarget(*mFrame);
-    mPainter.PaintVignette(mVignette, *world);
-    mPainter.PaintLayer(*std::exchange(mLayer, nullptr));
+    mPainter.PaintVignette(mVignette, *world, true);
 }
 
 GLuint Graphics::BindDrawing(const RenderTexture& target) {

@@ -172,22 +172,22 @@ void Painter::PaintItem(const DrawList::Item& item, const View& view) {
     DrawTriangles(item.firstIndex, item.indexCount);
 }
 
-void Painter::PaintVignette(const Vec4& strengths, const Texture& picture) {
+void Painter::PaintVignette(const Vec4& strengths, const Texture& picture, bool under) {
     Program& program = ProgramFor("Vignette", Program::kTextured);
     program.Use();
     program.Set("uVignette", strengths);
-    PaintWhole(picture, false);
+    PaintWhole(picture, under);
 }
 
 void Painter::PaintLayer(const Texture& layer) {
     ProgramFor("Layer", Program::kTextured).Use();
-    PaintWhole(layer, true);
+    PaintWhole(layer, false);
 }
 
-void Painter::PaintWhole(const Texture& picture, bool blended) {
+void Painter::PaintWhole(const Texture& picture, bool under) {
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
-    Switch(GL_BLEND, blended);
-    if (blended) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_BLEND, under);
+    if (under) glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     mState.reset();
     mProgram = nullptr;
     const std::shared_ptr<Mesh> quad = Mesh::Named("quad");

@@ -17,9 +17,10 @@ public:
     /// Tells the driver that the target's colour is about to be drawn over whole.
     void LetGoOfColor() const;
     void Paint(const DrawList& list, const View& view);
-    /// `strengths` are a vignette's intensity, blur, blur spread and chromatic aberration.
-    void PaintVignette(const Vec4& strengths, const Texture& picture);
-    /// Lays a layer's picture over the target.
+    /// `strengths` are a vignette's intensity, blur, blur spread and chromatic aberration. `under` draws it beneath
+    /// what the target holds, by that picture's cover.
+    void PaintVignette(const Vec4& strengths, const Texture& picture, bool under = false);
+    /// Copies a layer's picture into the target, with its cover.
     void PaintLayer(const Texture& layer);
     /// Whether the target is a layer, to be laid over a picture later: additive draws then leave its cover alone, so
     /// that they add to what lies under it.
@@ -50,7 +51,7 @@ private:
     void PaintItem(const DrawList::Item& item, const View& view);
     void DrawTriangles(int firstIndex, int indexCount);
     /// Covers the target with a picture, through a program that reads it.
-    void PaintWhole(const Texture& picture, bool blended);
+    void PaintWhole(const Texture& picture, bool under);
 
     GpuStore& mStore;
     std::map<std::string, std::map<int, Program>> mPrograms;
