@@ -218,6 +218,7 @@ void Graphics::CompleteFrame() {
     // sent, so a software driver's wait for the world is over before the resolve needs it.
     mStore.BindTarget(*mFrame);
     mPainter.PaintLayer(*std::exchange(mLayer, nullptr));
+    // The layer's texture is free again, so the world is resolved into it rather than into a second one.
     const std::shared_ptr<RenderTexture> world = RenderTexture::Temporary(mFrame->size());
     Copy(mSmoothTarget->framebuffer, mStore.BindTarget(*world), mFrame->size());
     mStore.BindTarget(*mFrame);

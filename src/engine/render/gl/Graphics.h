@@ -70,8 +70,8 @@ private:
     std::optional<SmoothTarget> mSmoothTarget;
     /// The frame is drawn into the samples, and they are resolved only when its picture is needed.
     bool mFrameInSamples = false;
-    /// With a vignette on the world in the samples, what comes over it, drawn apart to be laid over the vignette once
-    /// the world is resolved, and the vignette's strengths.
+    /// With a vignette on the world in the samples, what comes over it, drawn apart and copied into the frame once the
+    /// world is resolved, with the vignette then drawn under it; and the vignette's strengths.
     std::shared_ptr<RenderTexture> mLayer;
     Vec4 mVignette{0};
     std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> mFrameBefore{nullptr, glDeleteSync};
