@@ -279,7 +279,7 @@ TEST_F(RenderTest, TheVignetteDarkensOnlyTheEdges) {
     EXPECT_LT(picture.at({0, 0}).r, 0.5f);
 }
 
-// What comes over a vignette is drawn apart while the world is drawn, and laid over it once the vignette is on.
+// What comes over a vignette is drawn apart while the world is drawn, and the vignette goes under it once resolved.
 TEST_F(RenderTest, WhatComesOverAVignetteKeepsItsColoursAndIsNotDarkened) {
     AddCamera(R"("clear": "color", "background": "#808080")").node().Add<Vignette>().intensity = 4;
     Node::Create("overlay").Add<ClippedOverlay>();
