@@ -5,6 +5,9 @@
 namespace rumble {
 namespace {
 
+/// About as many triangles as a software driver sends in the time that it takes to start another draw.
+constexpr int kTrianglesWorthADraw = 64;
+
 bool SameClip(const std::optional<Bounds>& first, const std::optional<Bounds>& second) {
     return first && second ? first->min == second->min && first->max == second->max : !first && !second;
 }
@@ -51,15 +54,38 @@ void DrawList::AddPolygons(Brush brush, std::span<const Vertex> vertices, int co
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Mat4> bones) {
-    const int indexCount = static_cast<int>(mesh.geometry().indices.size());
-    if (indexCount > 0)
-        mItems.push_back({{&material, nullptr, mSortOrder}, mDistance, &mesh, matrix, bones, 0, indexCount});
+    const auto add = [&](int firstIndex, int indexCount) {
+        if (indexCount > 0)
+            mItems.push_back(
+                {{&material, nullptr, mSortOrder}, mDistance, &mesh, matrix, bones, firstIndex, indexCount});
+    };
+    const std::vector<Mesh::Stretch>& stretches = mesh.stretches();
+    // A skin's stretches lie where its bones were bound, not where they are.
+    if (!mSees || !bones.empty() || stretches.size() < 2)
+        return add(0, static_cast<int>(mesh.geometry().indices.size()));
+    // The stretches seen go in their order, as the whole would have been drawn, and those in a row in one draw. A few
+    // unseen triangles between two go with them, since another draw would cost more than they do.
+    int first = 0;
+    int count = 0;
+    for (const Mesh::Stretch& stretch : stretches) {
+        if (!mSees(stretch.bounds.Transformed(matrix))) continue;
+        const int end = stretch.firstIndex + stretch.indexCount;
+        if (count > 0 && stretch.firstIndex - (first + count) < 3 * kTrianglesWorthADraw) {
+            count = end - first;
+        } else {
+            add(first, count);
+            first = stretch.firstIndex;
+            count = stretch.indexCount;
+        }
+    }
+    add(first, count);
 }
 
-void DrawList::Reset(const Viewpoint& viewpoint, const Mat4& viewProjection, float pixelsHigh) {
+void DrawList::Reset(const Viewpoint& viewpoint, const Mat4& viewProjection, float pixelsHigh, Sight sees) {
     mViewpoint = viewpoint;
     mViewProjection = viewProjection;
     mPixelsHigh = pixelsHigh;
+    mSees = std::move(sees);
     mItems.clear();
     mVertices.clear();
     mIndices.clear();

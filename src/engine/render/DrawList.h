@@ -3,6 +3,7 @@
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Mesh.h"
 
+#include <functional>
 #include <optional>
 
 namespace rumble {
@@ -64,11 +65,14 @@ public:
     void AddTriangles(const Brush& brush, std::span<const Vertex> vertices);
     /// Eight vertices each, in order round the edge of a convex shape.
     void AddOctagons(const Brush& brush, std::span<const Vertex> vertices);
+    /// Of a long mesh that does not follow bones, only the stretches that the camera may see.
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Mat4> bones = {});
 
     // For the code that draws.
-    /// `viewProjection` and `pixelsHigh` are the camera's, for `PixelsCovered`.
-    void Reset(const Viewpoint& viewpoint, const Mat4& viewProjection = Mat4(1), float pixelsHigh = 2);
+    /// Whether anything within a box of the world may show.
+    using Sight = std::function<bool(const Bounds&)>;
+    /// `viewProjection` and `pixelsHigh` are the camera's, for `PixelsCovered`, and `sees` its test for `AddMesh`.
+    void Reset(const Viewpoint& viewpoint, const Mat4& viewProjection = Mat4(1), float pixelsHigh = 2, Sight sees = {});
     void BeginRenderer(int sortOrder, float distance);
     void Sort();
     const std::vector<Item>& items() const { return mItems; }
@@ -81,6 +85,7 @@ private:
     Viewpoint mViewpoint;
     Mat4 mViewProjection{1};
     float mPixelsHigh = 2;
+    Sight mSees;
     int mSortOrder = 0;
     float mDistance = 0;
     std::vector<Item> mItems;

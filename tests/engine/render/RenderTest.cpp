@@ -167,6 +167,33 @@ TEST_F(RenderTest, ASkinFollowsInactiveBonesAndGetsSimplerFromAfar) {
     EXPECT_THAT(mRuntime->Draw().triangles, testing::AllOf(testing::Gt(0), testing::Lt(nearTriangles)));
 }
 
+// Two coats of a strip of road, red and then green over it, each from 400 m behind the camera to 100 m ahead.
+TEST_F(RenderTest, ALongMeshIsSentOnlyWhereItMayShowAndStillInItsOwnOrder) {
+    const Camera& camera = AddCamera();
+    constexpr float kBehind = -400;
+    constexpr float kAhead = 100;
+    constexpr float kLength = 5;
+    Geometry strip;
+    for (const Color& coat : {kRed, kGreen}) {
+        for (float z = kBehind; z < kAhead; z += kLength) {
+            const auto first = static_cast<uint32_t>(strip.positions.size());
+            for (const Vec2& corner : {Vec2(-1, z), Vec2(1, z), Vec2(1, z + kLength), Vec2(-1, z + kLength)}) {
+                strip.positions.emplace_back(corner.x, -1, corner.y);
+                strip.colors.push_back(coat);
+            }
+            strip.indices.insert(strip.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    const int triangles = static_cast<int>(strip.indices.size() / 3);
+    AddSquare(kZero, kWhite, 1).setMesh(std::make_shared<Mesh>(strip));
+
+    // A fifth of each coat lies ahead of the camera; what is sent may reach a little further.
+    const int sent = mRuntime->Draw().triangles;
+    EXPECT_GE(sent, triangles / 5);
+    EXPECT_LE(sent, triangles / 4);
+    for (const float z : {2.0f, 30.0f, 90.0f}) EXPECT_THAT(Seen(camera, {0, -1, z}), Is(kGreen)) << z;
+}
+
 TEST_F(RenderTest, WritingToAMaterialLeavesItsOtherUsersAlone) {
     const Camera& camera = AddCamera();
     const MeshRenderer& first = AddSquare({-1, 0, 9}, kRed);

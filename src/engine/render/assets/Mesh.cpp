@@ -9,6 +9,9 @@ namespace {
 
 PerRun<std::map<std::string, std::shared_ptr<Mesh>, std::less<>>> sNamed;
 
+/// Long enough that a stretch is worth a draw of its own, short enough that a camera leaves out much of what it misses.
+constexpr float kStretchMetres = 10;
+
 Geometry Quad() {
     return {.positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}},
             .indices = {0, 1, 2, 0, 2, 3},
@@ -49,6 +52,29 @@ void Check(const Geometry& geometry) {
         throw Error("a triangle uses a vertex that its mesh lacks");
 }
 
+/// Cuts the triangles, in their order, wherever the next would take a stretch wider or longer than `kStretchMetres`.
+/// The order is the one that the triangles are drawn in, so that leaving stretches out changes nothing else.
+std::vector<Mesh::Stretch> StretchesOf(const Geometry& geometry, const Bounds& whole) {
+    const auto fits = [](const Bounds& bounds) {
+        return bounds.size().x <= kStretchMetres && bounds.size().z <= kStretchMetres;
+    };
+    const int indexCount = static_cast<int>(geometry.indices.size());
+    if (fits(whole)) return {{whole, 0, indexCount}};
+    std::vector<Mesh::Stretch> stretches;
+    for (int first = 0; first + 3 <= indexCount; first += 3) {
+        Bounds triangle;
+        for (int corner = 0; corner < 3; ++corner)
+            triangle.Enclose(geometry.positions[geometry.indices[first + corner]]);
+        Bounds grown = triangle;
+        if (!stretches.empty()) grown.Enclose(stretches.back().bounds);
+        if (stretches.empty() || !fits(grown))
+            stretches.push_back({triangle, first, 3});
+        else
+            stretches.back() = {grown, stretches.back().firstIndex, stretches.back().indexCount + 3};
+    }
+    return stretches;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Named(std::string_view name) {
@@ -64,6 +90,7 @@ void Mesh::setGeometry(Geometry geometry) {
     mGeometry = std::move(geometry);
     mBounds = {};
     for (const Vec3& position : mGeometry.positions) mBounds.Enclose(position);
+    mStretches = StretchesOf(mGeometry, mBounds);
     ++mRevision;
 }
 

@@ -28,6 +28,12 @@ public:
         std::string name;
         Mat4 inverseBind{1};
     };
+    /// Triangles in a row of the mesh's own order that lie within a few metres of each other across the ground.
+    struct Stretch {
+        Bounds bounds;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
 
     /// "Models/Hats/crown#crown" is the mesh of a model's node. "quad" is a unit square in x and y, seen from -z.
     static std::shared_ptr<Mesh> Named(std::string_view name);
@@ -38,6 +44,9 @@ public:
     void setGeometry(Geometry geometry);
     const Bounds& bounds() const { return mBounds; }
     const std::vector<Bone>& bones() const { return mBones; }
+    /// The whole mesh in turn, in one stretch unless it is long, so that a camera that sees a part of a long piece of
+    /// road or scenery need be sent only that part.
+    const std::vector<Stretch>& stretches() const { return mStretches; }
     /// Counts the changes of the geometry.
     int revision() const { return mRevision; }
 
@@ -45,6 +54,7 @@ private:
     Geometry mGeometry;
     std::vector<Bone> mBones;
     Bounds mBounds;
+    std::vector<Stretch> mStretches;
     int mRevision = 0;
 };
 

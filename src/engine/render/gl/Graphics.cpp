@@ -283,7 +283,8 @@ void Graphics::DrawCamera(const Camera& camera, const DrawList& world) {
 
 void Graphics::GatherWorld(const Camera& camera, DrawList& list) {
     const View view = View::Of(camera);
-    list.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y));
+    list.Reset(view.viewpoint, view.viewProjection, static_cast<float>(view.size.y),
+               [view](const Bounds& bounds) { return view.Sees(bounds); });
     for (const Renderer* renderer : Renderer::all()) {
         if (camera.layers() & Layers::MaskOf(renderer->node().layer()) && !renderer->overlay())
             Gather(*renderer, view, list);
