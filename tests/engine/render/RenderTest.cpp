@@ -230,6 +230,27 @@ TEST_F(RenderTest, TexturesSampleFromTheBottomAndShowTheirUpdates) {
     EXPECT_THROW(texture->Update({0, 2}, {1, 1}, std::array{Pixel(0)}), Error);
 }
 
+TEST_F(RenderTest, AClearTextureOnTheCardKeepsOnlyItsChangesUntilTheyAreDrawn) {
+    const Camera& camera = AddCamera();
+    const auto texture = std::make_shared<Texture>(IVec2(1, 2));
+    const Pixel red(255, 0, 0, 255);
+    texture->Update({0, 0}, {1, 2}, std::array{red, red});
+    AddSquare({0, 0, 5}, kWhite).ownMaterial().texture = texture;
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kRed));
+    EXPECT_TRUE(texture->picture().pixels.empty());
+    EXPECT_THROW(texture->Sample({0.5f, 0.5f}), Error);
+
+    // Of two changes to one pixel, the later shows; the pixel beside them stays as the card had it.
+    texture->Update({0, 1}, {1, 1}, std::array{Pixel(0, 0, 255, 255)});
+    texture->Update({0, 1}, {1, 1}, std::array{Pixel(0, 255, 0, 255)});
+    EXPECT_TRUE(texture->picture().pixels.empty());
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kGreen));
+    EXPECT_THAT(Seen(camera, {0, -0.9f, 5}), Is(kRed));
+    texture->Update({0, 0}, {1, 2}, std::array{Pixel(0, 0, 0, 255), Pixel(0, 0, 0, 255)});
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kBlack));
+    EXPECT_THROW(texture->Update({1, 0}, {1, 1}, std::array{red}), Error);
+}
+
 TEST(PictureTest, HalvingBlendsAroundEachNewCentreAndKeepsAPixel) {
     const auto row = [](const std::vector<uint8_t>& reds) {
         Picture picture{{static_cast<int>(reds.size()), 1}, {}};

@@ -27,14 +27,14 @@ std::vector<std::shared_ptr<Texture>> Texture::TakeLoaded() {
     return loaded;
 }
 
-Texture::Texture(IVec2 size) : Texture(Picture::Filled(glm::max(size, 1), Pixel(0))) {}
+Texture::Texture(IVec2 size) : Texture(Picture::Filled(glm::max(size, 1), Pixel(0))) { mClear = true; }
 Texture::Texture(Picture picture, bool mipmaps)
     : mSize(picture.size), mPicture(std::move(picture)), mMipmaps(mipmaps) {}
 Texture::Texture(IVec2 size, Unfilled) : mSize(glm::max(size, 1)) {}
 
 void Texture::ReleasePixels() const {
     // A single pixel costs nothing to keep, and the painter looks at it to tell a plain map from a real one.
-    if (!mFromFile || mReadable || mSize == IVec2(1)) return;
+    if (!(mFromFile || mClear) || mReadable || mSize == IVec2(1)) return;
     if (mMipmaps) outline();
     mPicture = Picture{};
 }
@@ -70,6 +70,15 @@ void Texture::Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels) {
         std::ssize(pixels) < area.x * area.y)
         throw Error("an update of {}x{} pixels does not fit its texture", area.x, area.y);
     if (mPicture.pixels.empty() && mFromFile) throw Error("a texture's pixels are only on the graphics card");
+    if (mPicture.pixels.empty() && mClear) {
+        // What a later rectangle covers whole need not be sent.
+        std::erase_if(mPatches, [&](const Patch& patch) {
+            return glm::all(glm::greaterThanEqual(patch.origin, origin)) &&
+                   glm::all(glm::lessThanEqual(patch.origin + patch.area, end));
+        });
+        mPatches.push_back({origin, area, {pixels.begin(), pixels.begin() + area.x * area.y}});
+        return;
+    }
     // A target's pixels are made in main memory only when something writes them there.
     if (mPicture.pixels.empty()) mPicture = Picture::Filled(size(), Pixel(0));
     mOutline.reset();

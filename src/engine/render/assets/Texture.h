@@ -12,7 +12,8 @@ namespace rumble {
 class Fields;
 
 /// A picture to draw with. One from a file reaches the graphics card with the next frame drawn after it loads, and
-/// then lets go of its pixels in main memory unless it is kept readable; any other when it is first drawn.
+/// then lets go of its pixels in main memory unless it is kept readable; any other when it is first drawn. A clear
+/// one lets go of them too, and then keeps only the rectangles that have changed since the card last saw them.
 class Texture : public Object {
 public:
     enum class Wrap { clamp, repeat };
@@ -42,7 +43,8 @@ public:
 
     /// Blends the four nearest pixels, as drawing does.
     Color Sample(Vec2 uv) const;
-    /// Replaces a rectangle; `pixels` holds its rows, the bottom one first.
+    /// Replaces a rectangle; `pixels` holds its rows, the bottom one first. A clear texture that the card has keeps
+    /// only the rectangle until the card gets it.
     void Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels);
 
     /// The textures loaded from files since the last call, that are still in use and not kept readable.
@@ -58,6 +60,13 @@ protected:
 private:
     friend class GpuStore;
 
+    /// Pixels that the graphics card has yet to get, over what it holds.
+    struct Patch {
+        IVec2 origin;
+        IVec2 area;
+        std::vector<Pixel> pixels;
+    };
+
     Color Texel(IVec2 point) const;
     /// After the graphics card has them, unless something may still read them.
     void ReleasePixels() const;
@@ -66,12 +75,15 @@ private:
     mutable Picture mPicture;
     mutable std::optional<SpriteOutline> mOutline;
     bool mFromFile = false;
+    /// Made clear, to be filled by `Update`.
+    bool mClear = false;
     bool mReadable = false;
     Vec4 mBorder{0};
     Wrap mWrap = Wrap::clamp;
     bool mMipmaps = false;
     /// The rows from x up to y have changed since the graphics card saw them.
     mutable IVec2 mStaleRows{0, 0};
+    mutable std::vector<Patch> mPatches;
 };
 
 /// A texture that a camera draws into. Its pixels exist only on the graphics card.

@@ -80,6 +80,7 @@ void GpuStore::Bind(const Texture& texture) {
                             texture.wrap() == Texture::Wrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     UploadStaleRows(texture);
+    UploadPatches(texture);
 }
 
 void GpuStore::Allocate(const Texture& texture) {
@@ -104,6 +105,14 @@ void GpuStore::UploadStaleRows(const Texture& texture) {
     for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, width, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     texture.ReleasePixels();
+}
+
+void GpuStore::UploadPatches(const Texture& texture) {
+    for (Texture::Patch& patch : std::exchange(texture.mPatches, {})) {
+        std::ranges::transform(patch.pixels, patch.pixels.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.area.x, patch.area.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.pixels.data());
+    }
 }
 
 // A software driver makes each level by drawing, and compiles a shader for each kind of size on the way.

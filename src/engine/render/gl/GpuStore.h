@@ -47,6 +47,7 @@ private:
 
     static void Allocate(const Texture& texture);
     static void UploadStaleRows(const Texture& texture);
+    static void UploadPatches(const Texture& texture);
     static void UploadLevels(const Picture& picture);
     static void Upload(const Geometry& geometry, const MeshCopy& copy);
 
