@@ -251,6 +251,18 @@ TEST_F(RenderTest, AClearTextureOnTheCardKeepsOnlyItsChangesUntilTheyAreDrawn) {
     EXPECT_THROW(texture->Update({1, 0}, {1, 1}, std::array{red}), Error);
 }
 
+TEST_F(RenderTest, ATextureOfCoversDrawsAsWhiteByEachCover) {
+    const Camera& camera = AddCamera();
+    const auto texture = std::make_shared<Texture>(IVec2(1, 2), Texture::Format::cover);
+    AddSquare({0, 0, 5}, kGreen).ownMaterial().texture = texture;
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kBlack));
+    texture->Update({0, 0}, {1, 2}, std::array<uint8_t, 2>{128, 255});
+    EXPECT_THAT(Seen(camera, {0, -0.9f, 5}), Is({0, 0.5f, 0, 1}));
+    EXPECT_THAT(Seen(camera, {0, 0.9f, 5}), Is(kGreen));
+    EXPECT_TRUE(texture->picture().pixels.empty());
+    EXPECT_THROW(texture->Update({0, 0}, {1, 1}, std::array{Pixel(0)}), Error);
+}
+
 TEST(PictureTest, HalvingBlendsAroundEachNewCentreAndKeepsAPixel) {
     const auto row = [](const std::vector<uint8_t>& reds) {
         Picture picture{{static_cast<int>(reds.size()), 1}, {}};

@@ -27,7 +27,14 @@ std::vector<std::shared_ptr<Texture>> Texture::TakeLoaded() {
     return loaded;
 }
 
-Texture::Texture(IVec2 size) : Texture(Picture::Filled(glm::max(size, 1), Pixel(0))) { mClear = true; }
+Texture::Texture(IVec2 size, Format format) : mSize(glm::max(size, 1)), mClear(true), mFormat(format) {
+    if (format == Format::color) {
+        mPicture = Picture::Filled(mSize, Pixel(0));
+    } else {
+        // Its covers start as one clear patch, which leaves main memory with the first draw.
+        mPatches.push_back({.origin = IVec2(0), .area = mSize, .covers = std::vector<uint8_t>(mSize.x * mSize.y)});
+    }
+}
 Texture::Texture(Picture picture, bool mipmaps)
     : mSize(picture.size), mPicture(std::move(picture)), mMipmaps(mipmaps) {}
 Texture::Texture(IVec2 size, Unfilled) : mSize(glm::max(size, 1)) {}
@@ -64,21 +71,36 @@ Color Texture::Sample(Vec2 uv) const {
     return Lerp(row(corner.y), row(corner.y + 1), share.y);
 }
 
-void Texture::Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels) {
+bool Texture::CheckUpdate(IVec2 origin, IVec2 area, size_t values, Format format) {
     const IVec2 end = origin + area;
     if (glm::min(origin, area) != glm::abs(glm::min(origin, area)) || glm::max(end, size()) != size() ||
-        std::ssize(pixels) < area.x * area.y)
+        values < static_cast<size_t>(area.x) * area.y)
         throw Error("an update of {}x{} pixels does not fit its texture", area.x, area.y);
+    if (format != mFormat) throw Error("an update of {}x{} pixels is not of its texture's format", area.x, area.y);
     if (mPicture.pixels.empty() && mFromFile) throw Error("a texture's pixels are only on the graphics card");
-    if (mPicture.pixels.empty() && mClear) {
-        // What a later rectangle covers whole need not be sent.
-        std::erase_if(mPatches, [&](const Patch& patch) {
-            return glm::all(glm::greaterThanEqual(patch.origin, origin)) &&
-                   glm::all(glm::lessThanEqual(patch.origin + patch.area, end));
-        });
-        mPatches.push_back({origin, area, {pixels.begin(), pixels.begin() + area.x * area.y}});
-        return;
-    }
+    return mPicture.pixels.empty() && mClear;
+}
+
+void Texture::AddPatch(Patch patch) {
+    // What a later rectangle covers whole need not be sent.
+    const IVec2 end = patch.origin + patch.area;
+    std::erase_if(mPatches, [&](const Patch& earlier) {
+        return glm::all(glm::greaterThanEqual(earlier.origin, patch.origin)) &&
+               glm::all(glm::lessThanEqual(earlier.origin + earlier.area, end));
+    });
+    mPatches.push_back(std::move(patch));
+}
+
+void Texture::Update(IVec2 origin, IVec2 area, std::span<const uint8_t> covers) {
+    // Its covers are only ever on the card.
+    CheckUpdate(origin, area, covers.size(), Format::cover);
+    AddPatch({.origin = origin, .area = area, .covers = {covers.begin(), covers.begin() + area.x * area.y}});
+}
+
+void Texture::Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels) {
+    if (CheckUpdate(origin, area, pixels.size(), Format::color))
+        return AddPatch({.origin = origin, .area = area, .pixels = {pixels.begin(), pixels.begin() + area.x * area.y}});
+    const IVec2 end = origin + area;
     // A target's pixels are made in main memory only when something writes them there.
     if (mPicture.pixels.empty()) mPicture = Picture::Filled(size(), Pixel(0));
     mOutline.reset();

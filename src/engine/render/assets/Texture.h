@@ -17,13 +17,15 @@ class Fields;
 class Texture : public Object {
 public:
     enum class Wrap { clamp, repeat };
+    /// What the card keeps of each pixel: its colour and cover, or only its cover, which draws as white.
+    enum class Format { color, cover };
 
     static constexpr std::string_view kExtension = ".png";
     /// A ".texture" file beside the picture may give "border", "wrap" and "mipmaps".
     static std::shared_ptr<Texture> Load(const FilePath& file);
 
-    /// A clear texture without mipmaps, to be filled by `Update`.
-    explicit Texture(IVec2 size);
+    /// A clear texture without mipmaps, to be filled by `Update`. One of covers keeps none in main memory once drawn.
+    explicit Texture(IVec2 size, Format format = Format::color);
     explicit Texture(Picture picture, bool mipmaps = false);
 
     IVec2 size() const { return mSize; }
@@ -32,6 +34,7 @@ public:
     Wrap wrap() const { return mWrap; }
     void setWrap(Wrap wrap) { mWrap = wrap; }
     bool mipmaps() const { return mMipmaps; }
+    Format format() const { return mFormat; }
     /// Empty once a file's texture has let go of its pixels.
     const Picture& picture() const { return mPicture; }
     /// Keeps a file's pixels in main memory, for `Sample`, and leaves it off the graphics card until it is drawn.
@@ -46,6 +49,8 @@ public:
     /// Replaces a rectangle; `pixels` holds its rows, the bottom one first. A clear texture that the card has keeps
     /// only the rectangle until the card gets it.
     void Update(IVec2 origin, IVec2 area, std::span<const Pixel> pixels);
+    /// The same for a texture of covers.
+    void Update(IVec2 origin, IVec2 area, std::span<const uint8_t> covers);
 
     /// The textures loaded from files since the last call, that are still in use and not kept readable.
     static std::vector<std::shared_ptr<Texture>> TakeLoaded();
@@ -60,14 +65,18 @@ protected:
 private:
     friend class GpuStore;
 
-    /// Pixels that the graphics card has yet to get, over what it holds.
+    /// Pixels that the graphics card has yet to get, over what it holds: for a texture of covers, only `covers`.
     struct Patch {
         IVec2 origin;
         IVec2 area;
         std::vector<Pixel> pixels;
+        std::vector<uint8_t> covers;
     };
 
     Color Texel(IVec2 point) const;
+    /// Checks that an update of so many values fits the texture, and tells whether it is to wait for the card.
+    bool CheckUpdate(IVec2 origin, IVec2 area, size_t values, Format format);
+    void AddPatch(Patch patch);
     /// After the graphics card has them, unless something may still read them.
     void ReleasePixels() const;
 
@@ -80,6 +89,7 @@ private:
     bool mReadable = false;
     Vec4 mBorder{0};
     Wrap mWrap = Wrap::clamp;
+    Format mFormat = Format::color;
     bool mMipmaps = false;
     /// The rows from x up to y have changed since the graphics card saw them.
     mutable IVec2 mStaleRows{0, 0};

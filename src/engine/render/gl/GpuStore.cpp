@@ -62,6 +62,8 @@ Pixel Premultiplied(Pixel pixel) {
 }  // namespace
 
 GpuStore::GpuStore() {
+    // Rows of covers are as wide as their rectangle, with nothing between them.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     BindStream();
     glBindBuffer(GL_ARRAY_BUFFER, mStream.vertices);
     Describe(kPosition, &Vertex::position);
@@ -86,7 +88,13 @@ void GpuStore::Bind(const Texture& texture) {
 void GpuStore::Allocate(const Texture& texture) {
     const IVec2 size = texture.size();
     const int levels = texture.mipmaps() ? static_cast<int>(std::bit_width<unsigned>(std::max(size.x, size.y))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    const bool covers = texture.format() == Texture::Format::cover;
+    glTexStorage2D(GL_TEXTURE_2D, levels, covers ? GL_R8 : GL_RGBA8, size.x, size.y);
+    // A cover is drawn as white with that cover, premultiplied as every colour is.
+    if (covers) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
     // Blending two levels would double the cost of every textured pixel in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     texture.mStaleRows = {0, size.y};
@@ -109,9 +117,16 @@ void GpuStore::UploadStaleRows(const Texture& texture) {
 
 void GpuStore::UploadPatches(const Texture& texture) {
     for (Texture::Patch& patch : std::exchange(texture.mPatches, {})) {
+        const auto send = [&](GLenum format, const void* values) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.area.x, patch.area.y, format,
+                            GL_UNSIGNED_BYTE, values);
+        };
+        if (texture.format() == Texture::Format::cover) {
+            send(GL_RED, patch.covers.data());
+            continue;
+        }
         std::ranges::transform(patch.pixels, patch.pixels.begin(), Premultiplied);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.area.x, patch.area.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, patch.pixels.data());
+        send(GL_RGBA, patch.pixels.data());
     }
 }
 

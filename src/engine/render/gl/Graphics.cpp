@@ -70,13 +70,15 @@ Vec4 StrengthsOf(const Vignette& vignette) {
     return {vignette.intensity, vignette.blur, vignette.blurSpread, vignette.chromaticAberration};
 }
 
-/// A software driver tells textures apart by whether each side is a power of two, and whether they have mipmaps.
+/// A software driver tells textures apart by whether each side is a power of two, whether they have mipmaps, and by
+/// their format: the glyphs' pages hold covers alone.
 std::vector<std::shared_ptr<Texture>> KindsOfTexture() {
     std::vector<std::shared_ptr<Texture>> textures;
     for (const IVec2& size : {IVec2(4, 4), IVec2(3, 3), IVec2(4, 3), IVec2(3, 4)}) {
         for (const bool mipmaps : {true, false})
             textures.push_back(std::make_shared<Texture>(Picture::Filled(size, Pixel(0)), mipmaps));
     }
+    textures.push_back(std::make_shared<Texture>(IVec2(4, 4), Texture::Format::cover));
     return textures;
 }
 

@@ -28,10 +28,7 @@ class Pages {
 public:
     Slot Store(const Font::Bitmap& field) {
         const IVec2 at = Reserve(field.size);
-        std::vector<Pixel> pixels;
-        pixels.reserve(field.coverage.size());
-        for (const uint8_t distance : field.coverage) pixels.emplace_back(UINT8_MAX, UINT8_MAX, UINT8_MAX, distance);
-        mPages.back().Update(at, field.size, pixels);
+        mPages.back().Update(at, field.size, field.coverage);
         return {&mPages.back(), {at, at + field.size}, field.corner - at};
     }
 
@@ -39,7 +36,7 @@ private:
     IVec2 Reserve(IVec2 size) {
         if (mCursor.x + size.x > kPagePixels) mCursor = {0, mRowTop};
         if (mPages.empty() || mCursor.y + size.y > kPagePixels) {
-            mPages.emplace_back(IVec2(kPagePixels));
+            mPages.emplace_back(IVec2(kPagePixels), Texture::Format::cover);
             mCursor = {0, mRowTop = 0};
         }
         mRowTop = std::max(mRowTop, mCursor.y + size.y);
