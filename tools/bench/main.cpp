@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <numeric>
@@ -173,6 +174,9 @@ void DrawnRace(benchmark::State& state, std::string_view theme) {
         state.counters["slowest_at_s"] = static_cast<double>(index) * race.game().frameSeconds();
         state.counters["slowest_thread_ms"] = race.threadFrames()[index];
         state.counters["median_ms"] = Median(frames);
+        // One frame over twice the median can be the machine's; many are the game's.
+        state.counters["frames_over_twice_median"] = static_cast<double>(
+            std::ranges::count_if(frames, [twice = 2 * Median(frames)](double frame) { return frame > twice; }));
         state.counters["median_thread_ms"] = Median(race.threadFrames());
         state.counters["thread_ms"] = Mean(race.threadFrames());
         state.counters["most_triangles"] = race.mostTriangles();
