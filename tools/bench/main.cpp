@@ -167,16 +167,16 @@ void DrawnRace(benchmark::State& state, std::string_view theme) {
         race.game().Wait(0.5);
         const std::vector<double> frames = race.Ride(120, theme);
         state.counters["fps"] = kMillisecondsPerSecond / Mean(frames);
+        const double median = state.counters["median_ms"] = Median(frames);
         const auto slowest = std::ranges::max_element(frames);
-        state.counters["slowest_to_median"] = *slowest / Median(frames);
+        state.counters["slowest_to_median"] = *slowest / median;
         // Where the slowest frame fell, and how much of it was the main thread's own work.
         const auto index = slowest - frames.begin();
         state.counters["slowest_at_s"] = static_cast<double>(index) * race.game().frameSeconds();
         state.counters["slowest_thread_ms"] = race.threadFrames()[index];
-        state.counters["median_ms"] = Median(frames);
         // One frame over twice the median can be the machine's; many are the game's.
-        state.counters["frames_over_twice_median"] = static_cast<double>(
-            std::ranges::count_if(frames, [twice = 2 * Median(frames)](double frame) { return frame > twice; }));
+        state.counters["frames_over_twice_median"] =
+            static_cast<double>(std::ranges::count_if(frames, [&](double frame) { return frame > 2 * median; }));
         state.counters["median_thread_ms"] = Median(race.threadFrames());
         state.counters["thread_ms"] = Mean(race.threadFrames());
         state.counters["most_triangles"] = race.mostTriangles();
