@@ -35,7 +35,7 @@ public:
     /// One frame, all but its picture. At its end it waits until the frame before is saved, since that is shown
     /// next, and begins to save its own, which go on until the next step or `AwaitSaves`.
     void Step(double realSeconds);
-    /// Waits until the frame's saves are on disk, which they must be before its picture is shown.
+    /// Waits until the frame's saves are in the file, which they must be before its picture is shown.
     void AwaitSaves();
     /// Draws the present state, which changes nothing in the game.
     FrameStatistics Draw();

@@ -57,7 +57,10 @@ SettingsFile::SettingsFile(const FilePath& file, Access access) : mDatabase(null
     Check(result);
     CheckWhole(file, journal);
     if (access == Access::frozen) return;
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // A commit is in the file when it returns, where a killed game cannot lose it, and the system writes it through
+    // to the disk in its own time. Waiting for the disk as well cost 30 to 60 ms a commit while other work kept it
+    // busy, and a frame waits for its commit. The journal keeps each commit whole even if the power fails.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 

@@ -8,11 +8,11 @@
 
 /// The player's settings and progress, kept in the persistent folder.
 ///
-/// Nothing asks for a save: all that a frame writes is one transaction, saved while the frame is drawn and on disk
-/// before it is shown. A value that no frame shows, such as a running tally, may be set quietly: it goes with the
-/// next transaction, and no frame waits for it.
-/// A key holds one type at a time, and a reader of another type gets its fallback. Trouble with the
-/// disk is logged and never thrown; the values then live on in memory.
+/// Nothing asks for a save: all that a frame writes is one transaction, saved while the frame is drawn and in the
+/// file before it is shown, where a kill cannot part it. A value that no frame shows, such as a running tally, may be
+/// set quietly: it goes with the next transaction, and no frame waits for it. A key holds one type at a time, and a
+/// reader of another type gets its fallback. Trouble with the disk is logged and never thrown; the values then live on
+/// in memory.
 namespace rumble::Store {
 
 using Value = std::variant<int, float, std::string>;
@@ -39,7 +39,7 @@ void RemoveAll();
 /// drawn and the next is worked out. A save of quiet writes alone is waited for only when the next needs the file.
 /// After a failure it waits a while before it tries again.
 void EndFrame();
-/// Waits until the frame's writes are on disk, as they must be before its picture is shown.
+/// Waits until the frame's writes are in the file, as they must be before its picture is shown.
 void AwaitSaves();
 /// Saves without waiting, for the moments after which there may be no frame.
 void Commit();
