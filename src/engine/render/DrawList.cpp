@@ -46,11 +46,16 @@ void DrawList::AddPolygons(Brush brush, std::span<const Vertex> vertices, int co
 
     uint32_t first = mVertices.size();
     mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
+    // A shape held by the edges of its square repeats corners, and a triangle on two of them covers nothing.
+    const auto at = [&](uint32_t index) { return mVertices[index].position; };
     for (; first + corners <= mVertices.size(); first += corners) {
-        for (int corner = 2; corner < corners; ++corner)
-            mIndices.insert(mIndices.end(), {first, first + corner - 1, first + corner});
+        for (uint32_t corner = first + 2; corner < first + corners; ++corner) {
+            if (at(corner - 1) != at(corner) && at(corner) != at(first) && at(corner - 1) != at(first))
+                mIndices.insert(mIndices.end(), {first, corner - 1, corner});
+        }
     }
     mItems.back().indexCount = static_cast<int>(mIndices.size()) - mItems.back().firstIndex;
+    if (mItems.back().indexCount == 0) mItems.pop_back();
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Mat4> bones) {

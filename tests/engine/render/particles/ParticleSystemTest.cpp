@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/component_wise.hpp>
 
 #include <functional>
@@ -115,6 +116,25 @@ TEST_F(ParticleSystemTest, QuadsTakeTheirShape) {
         Step();
         EXPECT_THAT(Drawn(system).size(), IsNear(size)) << fields;
     }
+}
+
+TEST_F(ParticleSystemTest, IsSentAsOnlyTheTrianglesThatCoverSomething) {
+    // A disc seen near is an eight-sided shape; far off, its margin reaches its square, whose corners repeat.
+    const auto triangles = [&](std::string_view fields, float metres) {
+        Node& node = Make(fmt::format(R"("burst": 1, "life": 100, "size": 2, "speed": 0{})", fields)).node();
+        node.setPosition({0, 0, metres});
+        Step();
+        const Viewpoint eye;
+        const Mat4 view = glm::lookAt(eye.position, eye.position + eye.forward, eye.up);
+        DrawList list;
+        list.Reset(eye, glm::perspective(glm::radians(60.0f), 0.5625f, 0.1f, 1000.0f) * view, 960);
+        node.Get<ParticleSystem>().Submit(list);
+        node.DestroyNow();
+        return list.indices().size() / 3;
+    };
+    EXPECT_EQ(triangles(R"(, "picture": "shield")", 5), 6);
+    EXPECT_EQ(triangles(R"(, "picture": "shield")", 400), 2);
+    EXPECT_EQ(triangles("", 5), 2);
 }
 
 TEST_F(ParticleSystemTest, StoppingReachesChildrenAndReactivationStartsAfresh) {
