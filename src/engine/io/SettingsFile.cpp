@@ -58,7 +58,7 @@ SettingsFile::SettingsFile(const FilePath& file, Access access) : mDatabase(null
     CheckWhole(file, journal);
     if (access == Access::frozen) return;
     // A commit is in the file when it returns, where a killed game cannot lose it, and the system writes it through
-    // to the disk in its own time. Waiting for the disk as well cost 30 to 60 ms a commit while other work kept it
+    // to the disk in its own time. Waiting for the disk as well cost up to 61 ms a commit while other work kept it
     // busy, and a frame waits for its commit. The journal keeps each commit whole even if the power fails.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
