@@ -5,8 +5,10 @@
 #include "engine/core/Run.h"
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <csignal>
+#include <string>
 
 namespace rumble {
 namespace {
@@ -47,6 +49,18 @@ void LeaveSignalsAsTheyWere() {
         sigaction(kQuitSignals[index], &sFormerActions[index], nullptr);
 }
 
+/// A software driver starts a rasterising thread for each core that it may use, and they all meet at the end of each
+/// part of a frame, so one whose core the system or the host puts off keeps the others waiting; and the main thread
+/// wakes each of them for each part. On fifteen cores, twelve drew a race 3% slower than fifteen, but held up a frame
+/// past twice the median in a third as many races. A count that the player set stands.
+void LimitRasterThreads() {
+    constexpr int kMostRasterThreads = 12;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0 || CPU_COUNT(&cores) <= kMostRasterThreads) return;
+    setenv("LP_NUM_THREADS", std::to_string(kMostRasterThreads).c_str(), 0);
+}
+
 void AddTouch(Touch::Phase phase, int x, int y, bool primary) {
     Input::next().touches.push_back({phase, {x, Screen::size().y - y}, primary});
 }
@@ -55,6 +69,7 @@ void AddTouch(Touch::Phase phase, int x, int y, bool primary) {
 
 Window::Window(const std::optional<std::string>& title, IVec2 size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    LimitRasterThreads();
     if (title) QuitOnSignals();
     mQuitsOnSignals = title.has_value();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

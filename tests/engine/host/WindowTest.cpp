@@ -3,6 +3,8 @@
 #include "support/EngineTest.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace rumble {
 namespace {
@@ -26,6 +28,49 @@ TEST_F(WindowTest, SigintAndSigtermQuitAsClosingDoesEvenWhenTheyWereIgnoredAndOn
         std::raise(signal);
         EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_IGN) << strsignal(signal);
     }
+}
+
+/// The threads of this process that a software driver rasterises on.
+int RasterThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::ifstream(task.path() / "comm") >> name;
+        count += name.starts_with("llvmpipe-");
+    }
+    return count;
+}
+
+/// Sets the driver's count of rasterising threads, or unsets it, for as long as it lives.
+class RasterThreadsSetting {
+public:
+    explicit RasterThreadsSetting(const char* count) {
+        if (const char* before = std::getenv(kName)) mBefore = before;
+        if (count) setenv(kName, count, 1);
+        if (!count) unsetenv(kName);
+    }
+    RasterThreadsSetting(const RasterThreadsSetting&) = delete;
+    RasterThreadsSetting& operator=(const RasterThreadsSetting&) = delete;
+    ~RasterThreadsSetting() {
+        if (mBefore) setenv(kName, mBefore->c_str(), 1);
+        if (!mBefore) unsetenv(kName);
+    }
+
+private:
+    static constexpr const char* kName = "LP_NUM_THREADS";
+    std::optional<std::string> mBefore;
+};
+
+TEST_F(WindowTest, ASoftwareDriverRasterisesOnTwelveThreadsAtMostUnlessThePlayerSetItsCount) {
+    {
+        const RasterThreadsSetting unset(nullptr);
+        const Window window(std::nullopt, {64, 64});
+        if (RasterThreads() == 0) GTEST_SKIP() << "the driver does not rasterise in software";
+        EXPECT_LE(RasterThreads(), 12);
+    }
+    const RasterThreadsSetting two("2");
+    const Window window(std::nullopt, {64, 64});
+    EXPECT_EQ(RasterThreads(), 2);
 }
 
 }  // namespace
