@@ -51,10 +51,10 @@ void LeaveSignalsAsTheyWere() {
 
 /// A software driver starts a rasterising thread for each core that it may use, and they all meet at the end of each
 /// part of a frame, so one whose core the system or the host puts off keeps the others waiting; and the main thread
-/// wakes each of them for each part. On fifteen cores, twelve drew a race 3% slower than fifteen, but held up a frame
-/// past twice the median in half as many races. A count that the player set stands.
+/// wakes each of them for each part. On fifteen cores, ten drew a race 3% slower than twelve and twelve 3% slower than
+/// fifteen, but each held up a frame past twice the median in fewer races. A count that the player set stands.
 void LimitRasterThreads() {
-    constexpr int kMostRasterThreads = 12;
+    constexpr int kMostRasterThreads = 10;
     cpu_set_t cores;
     CPU_ZERO(&cores);
     if (sched_getaffinity(0, sizeof(cores), &cores) != 0 || CPU_COUNT(&cores) <= kMostRasterThreads) return;

@@ -61,12 +61,12 @@ private:
     std::optional<std::string> mBefore;
 };
 
-TEST_F(WindowTest, ASoftwareDriverRasterisesOnTwelveThreadsAtMostUnlessThePlayerSetItsCount) {
+TEST_F(WindowTest, ASoftwareDriverRasterisesOnTenThreadsAtMostUnlessThePlayerSetItsCount) {
     {
         const RasterThreadsSetting unset(nullptr);
         const Window window(std::nullopt, {64, 64});
         if (RasterThreads() == 0) GTEST_SKIP() << "the driver does not rasterise in software";
-        EXPECT_LE(RasterThreads(), 12);
+        EXPECT_LE(RasterThreads(), 10);
     }
     const RasterThreadsSetting two("2");
     const Window window(std::nullopt, {64, 64});
