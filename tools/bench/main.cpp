@@ -160,6 +160,17 @@ void Memory(benchmark::State& state) {
     }
 }
 
+/// With `BENCH_FRAMES` set to a folder, each frame's milliseconds and the main thread's share of them go to
+/// THEME.csv there, to find where the slow frames of a ride fall.
+void WriteFrames(std::string_view theme, const std::vector<double>& frames, const std::vector<double>& threadFrames) {
+    const char* folder = std::getenv("BENCH_FRAMES");
+    if (!folder) return;
+    std::ofstream file(FilePath(folder) / fmt::format("{}.csv", theme));
+    file << "frame_ms,thread_ms\n";
+    for (std::size_t index = 0; index < frames.size(); ++index)
+        file << fmt::format("{:.3f},{:.3f}\n", frames[index], threadFrames[index]);
+}
+
 void DrawnRace(benchmark::State& state, std::string_view theme) {
     for (auto _ : state) {
         StagedRace race(theme, kFullField);
@@ -180,6 +191,7 @@ void DrawnRace(benchmark::State& state, std::string_view theme) {
         state.counters["median_thread_ms"] = Median(race.threadFrames());
         state.counters["thread_ms"] = Mean(race.threadFrames());
         state.counters["most_triangles"] = race.mostTriangles();
+        WriteFrames(theme, frames, race.threadFrames());
     }
 }
 
