@@ -112,6 +112,18 @@ TEST_F(RenderTest, TheSkyLeavesNothingOfTheFrameBeforeWhereverTheCameraLooks) {
     }
 }
 
+// The sky only tests the depth: what is nearer hides it, and what comes after it is never hidden by it.
+TEST_F(RenderTest, ASurfaceThatOnlyTestsTheDepthHidesNothingDrawnAfterIt) {
+    const Camera& camera = AddCamera();
+    MeshRenderer& tester = AddSquare({0, 0, 10}, kRed);
+    tester.ownMaterial().depth = Material::Depth::test;
+    MeshRenderer& later = AddSquare({0, 0, 20}, kGreen, 8);
+    later.setSortOrder(1);
+    EXPECT_THAT(Seen(camera, {0, 0, 10}), Is(kGreen));
+    AddSquare({0, 0, 5}, kBlack, 8).setSortOrder(-1);
+    EXPECT_THAT(Seen(camera, {0, 0, 10}), Is(kBlack));
+}
+
 // Only the band of the sky that the panorama fills samples it, so that band must reach as high as the panorama does.
 TEST_F(RenderTest, TheSkysPanoramaShowsWholeInItsBandAndNowhereAboveIt) {
     const Camera& camera = AddCamera("");

@@ -7,8 +7,9 @@ namespace rumble {
 /// How a surface is drawn. A ".material" file is a JSON object of these fields.
 struct Material {
     enum class Blend { opaque, alpha, additive };
-    /// `automatic` tests against what is there, and writes only when opaque. `ignore` does neither.
-    enum class Depth { automatic, ignore };
+    /// `automatic` tests against what is there, and writes only when opaque. `test` only tests, as the farthest thing
+    /// need not write. `ignore` does neither.
+    enum class Depth { automatic, test, ignore };
     enum class Cull { back, none };
 
     /// What a sky's material adds: its gradient, and the light of the world under it.

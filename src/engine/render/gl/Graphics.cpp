@@ -122,9 +122,8 @@ void KeepFreedMemory() {
 /// Only a list that tests the depth needs it cleared: an interface, as a rule, draws in its own order. What does not
 /// test the depth writes none either.
 bool TestsDepth(const DrawList& list) {
-    return std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
-        return item.brush.material->depth == Material::Depth::automatic;
-    });
+    return std::ranges::any_of(
+        list.items(), [](const DrawList::Item& item) { return item.brush.material->depth != Material::Depth::ignore; });
 }
 
 }  // namespace
@@ -331,11 +330,13 @@ void Graphics::Gather(const Renderer& renderer, const View& view, DrawList& list
     Guard(renderer, [&] { renderer.Submit(list); });
 }
 
-// As the farthest opaque thing, the sky shades only the pixels that the world has left. Only its band samples the
+// As the farthest opaque thing, the sky shades only the pixels that the world has left, and writes no depth, which
+// nothing after it needs: that spares a software driver four stores for each of its pixels. Only its band samples the
 // panorama, which lies in it whole when it is neither stretched nor moved up or down: the rest of the sky is its
 // gradient alone, which spares a lookup in the texture for each of its pixels.
 void Graphics::GatherSky(DrawList& list) {
     mSky = Environment::sky() ? *Environment::sky() : Material{.shader = "Sky", .cull = Material::Cull::none};
+    mSky.depth = Material::Depth::test;
     mPlainSky = mSky;
     if (mSky.tiling.y == 1 && mSky.offset.y == 0) mPlainSky.texture = nullptr;
     list.BeginRenderer(0, INFINITY);

@@ -61,8 +61,8 @@ Painter::State Painter::StateOf(const DrawList::Item& item, const View& view) {
     const bool opaque = material.blend == Material::Blend::opaque;
     return {.blend = !opaque,
             .additive = material.blend == Material::Blend::additive,
-            .depthTest = material.depth == Material::Depth::automatic,
-            .depthWrite = opaque,
+            .depthTest = material.depth != Material::Depth::ignore,
+            .depthWrite = opaque && material.depth == Material::Depth::automatic,
             .cull = item.mesh && material.cull == Material::Cull::back,
             .mirrored = glm::determinant(glm::mat3(item.matrix)) < 0,
             .clip = item.brush.clip ? std::optional(view.PixelsOf(*item.brush.clip)) : std::nullopt};
