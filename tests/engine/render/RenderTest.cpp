@@ -96,7 +96,7 @@ TEST_F(RenderTest, FogGrowsWithDistance) {
     }
 }
 
-// The sky is drawn in place of clearing the picture, so it must reach every pixel that the world leaves.
+// The sky, and the fog's colour under the horizon, must reach every pixel that the world leaves, and meet unseen.
 TEST_F(RenderTest, TheSkyLeavesNothingOfTheFrameBeforeWhereverTheCameraLooks) {
     Camera& before = AddCamera(R"("clear": "color", "background": "#ff0000")");
     Camera& sky = AddCamera("");
@@ -110,6 +110,10 @@ TEST_F(RenderTest, TheSkyLeavesNothingOfTheFrameBeforeWhereverTheCameraLooks) {
         sky.node().setRotation(FromEuler({pitch, 0, 0}));
         EXPECT_EQ(std::ranges::count_if(mRuntime->Capture().pixels, red), 0) << pitch;
     }
+    sky.node().setRotation(kUnrotated);
+    const auto seen = [&](float rise) { return Seen(sky, Vec3(0, rise, 1) * 1000.f); };
+    EXPECT_THAT(seen(-0.3f), Is(Environment::fogColor()));
+    EXPECT_THAT(seen(-0.01f), Is(seen(0.005f)));
 }
 
 // The sky only tests the depth: what is nearer hides it, and what comes after it is never hidden by it.

@@ -45,13 +45,12 @@ Geometry SkyBand() {
     return band;
 }
 
-/// The rest of the sky, below the panorama and above it, closed at the bottom and the top: with the band, it leaves
-/// no pixel unfilled wherever the camera looks.
-Geometry SkyAround() {
-    Geometry around;
-    AddSkyRings(around, {-INFINITY, -0.5f, 0.f});
-    AddSkyRings(around, {kPanoramaRise, 1.f, INFINITY});
-    return around;
+/// The sky above the panorama, closed at the top. Below the horizon the sky is the fog's colour, which the frame is
+/// cleared to: a software driver fills that faster than it tests the depth of a sky drawn there.
+Geometry SkyAbove() {
+    Geometry above;
+    AddSkyRings(above, {kPanoramaRise, 1.f, INFINITY});
+    return above;
 }
 
 void Attach(GLuint buffer, GLenum attachment, GLenum format, IVec2 size) {
@@ -134,7 +133,7 @@ Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-Graphics::Graphics(bool smoothEdges) : mSkyBand(SkyBand()), mSkyAround(SkyAround()), mSmoothEdges(smoothEdges) {
+Graphics::Graphics(bool smoothEdges) : mSkyBand(SkyBand()), mSkyAbove(SkyAbove()), mSmoothEdges(smoothEdges) {
     KeepFreedMemory();
     FitToScreen();
     Rehearse();
@@ -298,13 +297,8 @@ void Graphics::DrawWorld(const Camera& camera, const DrawList& world) {
     const View view = View::Of(camera);
     std::optional<Color> color;
     if (camera.clear() == Camera::Clear::color) color = camera.background();
-    // An opaque sky fills all that the world leaves, so the colour is let go of rather than cleared: a tiling card
-    // then loads none, and a software one fills none.
-    if (view.foggy && mSky.blend == Material::Blend::opaque) {
-        mPainter.LetGoOfColor();
-    } else if (view.foggy) {
-        color = Environment::fogColor();
-    }
+    // The sky fills all that the world leaves above the horizon, and the fog's colour all below it.
+    if (view.foggy) color = Environment::fogColor();
     mPainter.Clear(color, TestsDepth(world));
     mPainter.Paint(world, view);
 }
@@ -332,8 +326,8 @@ void Graphics::Gather(const Renderer& renderer, const View& view, DrawList& list
 
 // As the farthest opaque thing, the sky shades only the pixels that the world has left, and writes no depth, which
 // nothing after it needs: that spares a software driver four stores for each of its pixels. Only its band samples the
-// panorama, which lies in it whole when it is neither stretched nor moved up or down: the rest of the sky is its
-// gradient alone, which spares a lookup in the texture for each of its pixels.
+// panorama, which lies in it whole when it is neither stretched nor moved up or down: the sky above it is its gradient
+// alone, which spares a lookup in the texture for each of its pixels. Below the horizon, the clear stands for the sky.
 void Graphics::GatherSky(DrawList& list) {
     mSky = Environment::sky() ? *Environment::sky() : Material{.shader = "Sky", .cull = Material::Cull::none};
     mSky.depth = Material::Depth::test;
@@ -341,7 +335,7 @@ void Graphics::GatherSky(DrawList& list) {
     if (mSky.tiling.y == 1 && mSky.offset.y == 0) mPlainSky.texture = nullptr;
     list.BeginRenderer(0, INFINITY);
     list.AddMesh(mSkyBand, mSky, Mat4(1));
-    list.AddMesh(mSkyAround, mPlainSky, Mat4(1));
+    list.AddMesh(mSkyAbove, mPlainSky, Mat4(1));
 }
 
 Picture Graphics::ReadPixels(const RenderTexture& texture) {

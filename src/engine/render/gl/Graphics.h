@@ -61,7 +61,7 @@ private:
     /// Each due camera's world, gathered before the frame waits for the last one.
     std::vector<DrawList> mWorlds;
     Mesh mSkyBand;
-    Mesh mSkyAround;
+    Mesh mSkyAbove;
     Material mSky;
     /// The sky where its panorama is not.
     Material mPlainSky;

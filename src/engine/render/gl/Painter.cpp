@@ -114,11 +114,6 @@ void Painter::Clear(std::optional<Color> color, bool depth) const {
     glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Painter::LetGoOfColor() const {
-    const GLenum color = GL_COLOR_ATTACHMENT0;
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
-}
-
 void Painter::Paint(const DrawList& list, const View& view) {
     mProgram = nullptr;
     mState.reset();

@@ -14,8 +14,6 @@ public:
     explicit Painter(GpuStore& store);
 
     void Clear(std::optional<Color> color, bool depth = true) const;
-    /// Tells the driver that the target's colour is about to be drawn over whole.
-    void LetGoOfColor() const;
     void Paint(const DrawList& list, const View& view);
     /// `strengths` are a vignette's intensity, blur, blur spread and chromatic aberration. `under` draws it beneath
     /// what the target holds, by that picture's cover.
