@@ -150,7 +150,7 @@ GLuint GpuStore::BindTarget(const RenderTexture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, (isNew ? copy.target.emplace() : *copy.target).framebuffer);
     if (isNew) {
         glBindRenderbuffer(GL_RENDERBUFFER, copy.target->depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.size().x, texture.size().y);
+        glRenderbufferStorage(GL_RENDERBUFFER, kDepthFormat, texture.size().x, texture.size().y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.target->depth);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
     }

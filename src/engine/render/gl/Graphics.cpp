@@ -130,7 +130,7 @@ bool TestsDepth(const DrawList& list) {
 Graphics::SmoothTarget::SmoothTarget(IVec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    Attach(depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
 }
 
 Graphics::Graphics(bool smoothEdges) : mSkyBand(SkyBand()), mSkyAbove(SkyAbove()), mSmoothEdges(smoothEdges) {
