@@ -80,7 +80,8 @@ Window::Window(const std::optional<std::string>& title, IVec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The world is drawn into targets of our own, with their own depth, and only copied to the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     if (title) size = Fitted(size);
     mWindow = SDL_CreateWindow(title.value_or("").c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
