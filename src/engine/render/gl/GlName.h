@@ -27,8 +27,8 @@ using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// What every depth buffer that we make holds. A software driver tests and writes floats as they stand, where it must
-/// mask 24 bits out of 32 and keep the rest: in a race, where the test of each sample's depth is the rasteriser's
-/// hottest code, that takes a tenth off a frame. A float between 0.5 and 1 is as fine as 24 bits, and finer nearer.
+/// mask 24 bits out of 32 and keep the rest: where it has cores to spare, that takes about a tenth off a race's frame.
+/// A float between 0.5 and 1 is as fine as 24 bits, and finer nearer.
 constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT32F;
 
 }  // namespace rumble
