@@ -5,11 +5,12 @@
 
 namespace rumble::Countdown {
 
-/// Calls a method at once and then every second of game time, in place of its earlier ticks.
+/// Calls a method at once and then every real second, in place of its earlier ticks: what it counts down to comes
+/// by the clock on the wall, also while a paused or wrecked race stops game time.
 template <class Method>
 void Restart(Component& owner, Method tick) {
     owner.CancelCall(tick);
-    owner.CallEvery(1, 0, tick);
+    owner.CallEveryInRealTime(1, 0, tick);
 }
 
 /// "01:02:05". The hours take as many digits as they need.

@@ -1,5 +1,6 @@
 #include "data/progress/TaskManager.h"
 #include "data/tables/rewards/SigninTemplate.h"
+#include "engine/core/time/Clock.h"
 #include "framework/platform/VeskApplication.h"
 #include "playtest/ScriptedBridge.h"
 #include "race/rider/MotorcycleHost.h"
@@ -64,6 +65,26 @@ TEST_F(HomeTest, ATaskIsPaidBeforeTheReviveAndNewOnesComeAtMidnight) {
     game().Wait(2);
     EXPECT_EQ(tasks()[0].templateRow()->key, "1004");
     EXPECT_FALSE(game().IsVisible("TaskPanel/countdown"));
+}
+
+TEST_F(HomeTest, TheCountdownToNewTasksRunsOverAWreckedRace) {
+    Shorten("coast_06", true);
+    Arrive(5, {{"gem", 0}});
+    for (const TaskNode& task : tasks()) TaskManager::Instance().Complete(task.templateRow()->type, 99);
+    ASSERT_EQ(Race(game(), 30, RidingStyle::still).state, RaceOutcome::State::wrecked);
+    game().Until("TaskPanel");
+    game().WaitFor(
+        [&] {
+            if (game().CanTap("TaskPanel/complete")) Tap("TaskPanel/complete");
+            return game().IsVisible("TaskPanel/countdown");
+        },
+        15);
+    // By then the wreck's slow motion has come to a stop.
+    game().Wait(2);
+    ASSERT_EQ(Clock::scale(), 0);
+    const std::string before = game().TextOf("TaskPanel/countdown");
+    game().Wait(3);
+    EXPECT_NE(game().TextOf("TaskPanel/countdown"), before) << "the race's game time stands still, the day's does not";
 }
 
 TEST_F(HomeTest, TenDaysOfSigningInGiveEachGiftOnce) {

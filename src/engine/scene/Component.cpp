@@ -24,8 +24,8 @@ void Component::DestroyNow() {
     mNode->Release(*this);
 }
 
-void Component::Schedule(float delay, float interval, FunctionId id, Callback call) {
-    DelayedCalls::Add(*this, id, delay, interval, std::move(call));
+void Component::Schedule(float delay, float interval, bool realTime, FunctionId id, Callback call) {
+    DelayedCalls::Add(*this, id, delay, interval, std::move(call), realTime);
 }
 
 void Component::Unschedule(FunctionId id) { DelayedCalls::Cancel(*this, id); }

@@ -34,14 +34,21 @@ public:
     template <class Function>
     void CallAfter(float seconds, Function function) {
         const FunctionId id(function);
-        Schedule(seconds, 0, id, BindTo(this, std::move(function)));
+        Schedule(seconds, 0, false, id, BindTo(this, std::move(function)));
     }
 
     /// Calls it every `interval` seconds of game time, the first time after `delay`.
     template <class Function>
     void CallEvery(float interval, float delay, Function function) {
         const FunctionId id(function);
-        Schedule(delay, interval, id, BindTo(this, std::move(function)));
+        Schedule(delay, interval, false, id, BindTo(this, std::move(function)));
+    }
+
+    /// The same in real time, which runs on while the game is paused or slowed: for what shows the clock on the wall.
+    template <class Function>
+    void CallEveryInRealTime(float interval, float delay, Function function) {
+        const FunctionId id(function);
+        Schedule(delay, interval, true, id, BindTo(this, std::move(function)));
     }
 
     template <class Method>
@@ -103,7 +110,7 @@ private:
 };
 }  // namespace rumble
 
-void Schedule(float delay, float interval, FunctionId id, Callback call);
+void Schedule(float delay, float interval, bool realTime, FunctionId id, Callback call);
 void Unschedule(FunctionId id);
 void Refresh();
 void Finish();

@@ -15,16 +15,19 @@ struct Entry {
     FunctionId id;
     double due;
     float interval;
+    bool realTime;
     Callback call;
 };
 
 /// A deque, so that a running call stays in place while it adds others.
 PerRun<std::deque<Entry>> sEntries;
 
+double Now(bool realTime) { return realTime ? Clock::realTime() : Clock::time(); }
+
 }  // namespace
 
-void Add(Object& owner, FunctionId id, float delay, float interval, Callback call) {
-    sEntries->push_back({owner, id, Clock::time() + delay, interval, std::move(call)});
+void Add(Object& owner, FunctionId id, float delay, float interval, Callback call, bool realTime) {
+    sEntries->push_back({owner, id, Now(realTime) + delay, interval, realTime, std::move(call)});
 }
 
 void Cancel(const Object& owner, std::optional<FunctionId> id) {
@@ -39,7 +42,7 @@ void RunDue() {
     for (size_t index = 0, count = entries.size(); index < count; ++index) {
         Entry& entry = entries[index];
         const Object* owner = entry.owner.get();
-        if (!owner || entry.due > Clock::time() + Clock::kTolerance) continue;
+        if (!owner || entry.due > Now(entry.realTime) + Clock::kTolerance) continue;
         entry.due += entry.interval;
         if (entry.interval <= 0) entry.owner = nullptr;
         Guard(*owner, entry.call);

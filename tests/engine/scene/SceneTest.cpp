@@ -157,6 +157,17 @@ TEST_F(SceneTest, DelayedCallsCountGameTime) {
     EXPECT_THAT(TakeDiary(), IsEmpty());
 }
 
+TEST_F(SceneTest, CallsInRealTimeRunOnWhileGameTimeStands) {
+    Diarist& diarist = AddDiarist("a");
+    diarist.CallEveryInRealTime(1, 0.5f, &Diarist::Ring);
+    Clock::setScale(0);
+    RunFor(1.6);
+    EXPECT_THAT(TakeDiary(), ElementsAre("a rang", "a rang"));
+    diarist.CancelCall(&Diarist::Ring);
+    RunFor(2);
+    EXPECT_THAT(TakeDiary(), IsEmpty());
+}
+
 TEST_F(SceneTest, DeactivationStopsRoutinesButNotDelayedCalls) {
     Diarist& diarist = AddDiarist("a");
     diarist.StartRoutine(diarist.Patrol());
