@@ -73,12 +73,13 @@ TEST_F(HomeTest, TheCountdownToNewTasksRunsOverAWreckedRace) {
     for (const TaskNode& task : tasks()) TaskManager::Instance().Complete(task.templateRow()->type, 99);
     ASSERT_EQ(Race(game(), 30, RidingStyle::still).state, RaceOutcome::State::wrecked);
     game().Until("TaskPanel");
-    game().WaitFor(
+    ASSERT_TRUE(game().WaitFor(
         [&] {
             if (game().CanTap("TaskPanel/complete")) Tap("TaskPanel/complete");
             return game().IsVisible("TaskPanel/countdown");
         },
-        15);
+        15))
+        << "the tasks done before the race are claimed over the wreck";
     // By then the wreck's slow motion has come to a stop.
     game().Wait(2);
     ASSERT_EQ(Clock::scale(), 0);
