@@ -102,7 +102,9 @@ void Runtime::StepPhysics() {
     Physics::Interpolate();
 }
 
-FrameStatistics Runtime::Draw() { return Prepared(mGraphics, mWindow, mSmoothEdges).DrawFrame(); }
+FrameStatistics Runtime::Draw(const std::function<void(Graphics&)>& showFrameBefore) {
+    return Prepared(mGraphics, mWindow, mSmoothEdges).DrawFrame(showFrameBefore);
+}
 
 FrameStatistics Runtime::DrawAndFinish() {
     const FrameStatistics statistics = Draw();
@@ -136,13 +138,13 @@ int Runtime::Play() {
         if (const std::optional<bool> focus = mWindow->PumpEvents()) ChangeFocus(*focus);
         const Timer::time_point now = Timer::now();
         Step(Seconds(now - std::exchange(last, now)).count());
-        // The last frame is completed and shown only now, so that the card drew it while this one was worked out:
-        // both wait until it is drawn.
-        if (std::exchange(drawn, true)) {
-            mGraphics->CopyFrameToWindow();
+        // The last frame is completed and shown only as this one is drawn, so that the card drew it while this one was
+        // worked out and gathered: both wait until it is drawn.
+        const auto show = [this](Graphics& graphics) {
+            graphics.CopyFrameToWindow();
             mWindow->Present();
-        }
-        Draw();
+        };
+        Draw(std::exchange(drawn, true) ? show : std::function<void(Graphics&)>());
         mGraphics->AwaitFrameBefore();
         std::this_thread::sleep_until(now + Seconds(1.0 / Run::frameRate()));
     }

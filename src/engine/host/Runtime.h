@@ -5,6 +5,7 @@
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/assets/Picture.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,8 @@ public:
     void Step(double realSeconds);
     /// Waits until the frame's saves are in the file, which they must be before its picture is shown.
     void AwaitSaves();
-    /// Draws the present state, which changes nothing in the game.
-    FrameStatistics Draw();
+    /// Draws the present state, which changes nothing in the game. `showFrameBefore` is as for `Graphics::DrawFrame`.
+    FrameStatistics Draw(const std::function<void(Graphics&)>& showFrameBefore = {});
     /// Draws, and waits until the picture is complete: for measuring.
     FrameStatistics DrawAndFinish();
     /// Draws, and waits until the frame before is complete: the card draws each frame while the game works out the

@@ -5,6 +5,7 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Vignette.h"
+#include "engine/render/gl/Graphics.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Templates.h"
@@ -346,6 +347,25 @@ TEST_F(RenderTest, ALineLiesFlatAndKeepsItsWidth) {
     for (const float z : {-2, 0, 2}) line.AddPoint({1, 0, z});
     EXPECT_THAT(Seen(camera, {1.4f, 0, 1}), Is(kRed));
     EXPECT_THAT(Seen(camera, {1.6f, 0, 1}), Is(kBlack));
+}
+
+// A window shows the frame before once the next one's world is gathered: whole, with what came over it, and with
+// none of the next one in it.
+TEST_F(RenderTest, TheFrameBeforeIsShownWholeBeforeAnyOfTheNextIsDrawn) {
+    const Camera& camera = AddCamera(R"("clear": "color", "background": "#ff0000")");
+    Node::Create("overlay").Add<ClippedOverlay>();
+    mRuntime->Draw();
+    AddSquare({0, 0, 5}, kBlack, 20);
+    Picture shown;
+    int showings = 0;
+    mRuntime->Draw([&](Graphics& graphics) {
+        shown = graphics.ReadFrame();
+        ++showings;
+    });
+    EXPECT_EQ(showings, 1);
+    EXPECT_THAT(shown.at(shown.size / 2), Is(kRed));
+    EXPECT_THAT(shown.at({10, 10}), Is(kGreen));
+    EXPECT_THAT(Seen(camera, kForward), Is(kBlack));
 }
 
 TEST_F(RenderTest, TheVignetteDarkensOnlyTheEdges) {

@@ -175,14 +175,16 @@ void Graphics::RehearseOn(const RenderTexture& target, bool smooth, const std::v
     }
 }
 
-FrameStatistics Graphics::DrawFrame() {
+FrameStatistics Graphics::DrawFrame(const std::function<void(Graphics&)>& showFrameBefore) {
     const std::vector<const Camera*> cameras = Camera::TakeDue();
-    // What the cameras see is gathered while the card still draws the last frame, which the resolve below waits for:
-    // the sooner the first draws follow it, the less a software driver's threads stand idle.
+    // What the cameras see is gathered while the card still draws the last frame, which the resolve below waits for,
+    // and a window shows it only then: the sooner the first draws follow it, the less a software driver's threads
+    // stand idle.
     if (mWorlds.size() < cameras.size()) mWorlds.resize(cameras.size());
     for (size_t index = 0; index < cameras.size(); ++index)
         Guard(*cameras[index], [&] { GatherWorld(*cameras[index], mWorlds[index]); });
     CompleteFrame();
+    if (showFrameBefore) showFrameBefore(*this);
     mStore.DropDead();
     // Textures come with the templates that use them, so they reach the card while a scene or panel loads rather
     // than on the frame that first shows them.

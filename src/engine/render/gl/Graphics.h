@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/Painter.h"
 
+#include <functional>
+
 namespace rumble {
 
 class Camera;
@@ -14,8 +16,9 @@ public:
 
     /// Sends the frame to be drawn. A frame with the world drawn smoothly stays in the multisampled target, with all
     /// that is drawn over it, until something needs its picture: so the card draws it while the next step is worked
-    /// out, rather than the resolve waiting for it at once.
-    FrameStatistics DrawFrame();
+    /// out, rather than the resolve waiting for it at once. `showFrameBefore` gets the frame before, complete, once
+    /// this one's world is gathered and before any of it is drawn: a window shows it there.
+    FrameStatistics DrawFrame(const std::function<void(Graphics&)>& showFrameBefore = {});
     /// Waits until the frame is really drawn.
     void Finish();
     /// Sends the frame to be drawn while the next one is worked out, and waits until the one before it is drawn, so
