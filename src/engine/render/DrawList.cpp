@@ -29,6 +29,9 @@ auto SortKey(const DrawList::Item& item) {
 void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> vertices) { AddPolygons(brush, vertices, 4); }
 void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices) { AddPolygons(brush, vertices, 3); }
 void DrawList::AddOctagons(const Brush& brush, std::span<const Vertex> vertices) { AddPolygons(brush, vertices, 8); }
+void DrawList::AddRings(const Brush& brush, std::span<const Vertex> vertices) {
+    AddPolygons(brush, vertices, 16, Shape::ring);
+}
 
 float DrawList::PixelsCovered(const Vec3& point, float length) const {
     // The row that gives y on the screen is as long as the projection's scale, whatever way the camera faces.
@@ -37,7 +40,7 @@ float DrawList::PixelsCovered(const Vec3& point, float length) const {
     return depth > 0 ? length * scale / depth : 0;
 }
 
-void DrawList::AddPolygons(Brush brush, std::span<const Vertex> vertices, int corners) {
+void DrawList::AddPolygons(Brush brush, std::span<const Vertex> vertices, int corners, Shape shape) {
     if (vertices.empty() || !brush.material) return;
     brush.sortOrder = brush.sortOrder.value_or(mSortOrder);
     const Item* last = mItems.empty() ? nullptr : &mItems.back();
@@ -48,10 +51,21 @@ void DrawList::AddPolygons(Brush brush, std::span<const Vertex> vertices, int co
     mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
     // A shape held by the edges of its square repeats corners, and a triangle on two of them covers nothing.
     const auto at = [&](uint32_t index) { return mVertices[index].position; };
+    const auto add = [&](uint32_t a, uint32_t b, uint32_t c) {
+        if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a)) mIndices.insert(mIndices.end(), {a, b, c});
+    };
     for (; first + corners <= mVertices.size(); first += corners) {
-        for (uint32_t corner = first + 2; corner < first + corners; ++corner) {
-            if (at(corner - 1) != at(corner) && at(corner) != at(first) && at(corner - 1) != at(first))
-                mIndices.insert(mIndices.end(), {first, corner - 1, corner});
+        if (shape == Shape::fan) {
+            for (uint32_t corner = first + 2; corner < first + corners; ++corner) add(first, corner - 1, corner);
+            continue;
+        }
+        // Each side of the edge and the side of the hole along it bound a trapezoid, cut in two.
+        const uint32_t sides = corners / 2;
+        const uint32_t hole = first + sides;
+        for (uint32_t side = 0; side < sides; ++side) {
+            const uint32_t next = (side + 1) % sides;
+            add(first + side, first + next, hole + next);
+            add(first + side, hole + next, hole + side);
         }
     }
     mItems.back().indexCount = static_cast<int>(mIndices.size()) - mItems.back().firstIndex;

@@ -65,6 +65,9 @@ public:
     void AddTriangles(const Brush& brush, std::span<const Vertex> vertices);
     /// Eight vertices each, in order round the edge of a convex shape.
     void AddOctagons(const Brush& brush, std::span<const Vertex> vertices);
+    /// Sixteen vertices each: eight round the edge of a convex shape, then eight round its hole, each on the same
+    /// sides as the one of the edge in its place. The hole may shrink to one point within the shape.
+    void AddRings(const Brush& brush, std::span<const Vertex> vertices);
     /// Of a long mesh that does not follow bones, only the stretches that the camera may see.
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Mat4> bones = {});
 
@@ -80,7 +83,8 @@ public:
     const std::vector<uint32_t>& indices() const { return mIndices; }
 
 private:
-    void AddPolygons(Brush brush, std::span<const Vertex> vertices, int corners);
+    enum class Shape { fan, ring };
+    void AddPolygons(Brush brush, std::span<const Vertex> vertices, int corners, Shape shape = Shape::fan);
 
     Viewpoint mViewpoint;
     Mat4 mViewProjection{1};

@@ -71,7 +71,7 @@ void ParticleLook::Draw(DrawList& list, std::span<const Particle> particles, con
     Brush brush;
     brush.material = mAdditive ? &sShared->additive : &sShared->alpha;
     brush.texture = mPicture.get();
-    list.AddOctagons(brush, corners);
+    mPicture && mPicture->outline().ringed() ? list.AddRings(brush, corners) : list.AddOctagons(brush, corners);
 }
 
 float ParticleLook::MarginAt(const DrawList& list, const Vec3& position, const Edges& edges) const {
@@ -119,9 +119,17 @@ ParticleLook::Edges ParticleLook::Stretched(const Vec3& velocity, const Vec3& si
 void ParticleLook::AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges,
                               const Color& color, float margin) const {
     const SpriteOutline& outline = mPicture ? mPicture->outline() : SpriteOutline::Square();
-    for (const Vec2& uv : outline.Corners(margin)) {
-        corners.push_back({position + edges.across * (uv.x - 0.5f) + edges.along * (uv.y - mPivot), uv, color});
-    }
+    const auto add = [&](const SpriteOutline::Corners8& uvs) {
+        for (const Vec2& uv : uvs)
+            corners.push_back({position + edges.across * (uv.x - 0.5f) + edges.along * (uv.y - mPivot), uv, color});
+    };
+    const SpriteOutline::Corners8 edge = outline.Corners(margin);
+    add(edge);
+    if (!outline.ringed()) return;
+    // Where the margin leaves no hole worth having, it shrinks to a corner, and the shape is drawn whole.
+    SpriteOutline::Corners8 whole;
+    whole.fill(edge.front());
+    add(outline.HoleCorners(margin).value_or(whole));
 }
 
 }  // namespace rumble

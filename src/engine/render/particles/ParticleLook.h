@@ -42,7 +42,7 @@ private:
     Edges Stretched(const Vec3& velocity, const Vec3& sight, float width) const;
     /// How far out of its picture's outline a particle is drawn, in the picture's coordinates.
     float MarginAt(const DrawList& list, const Vec3& position, const Edges& edges) const;
-    /// The outline of its picture, or the whole square where it has none.
+    /// The outline of its picture, or the whole square where it has none, and then its hole if it is a ring.
     void AddCorners(std::vector<Vertex>& corners, const Vec3& position, const Edges& edges, const Color& color,
                     float margin) const;
 

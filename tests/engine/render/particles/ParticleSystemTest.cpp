@@ -10,6 +10,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include <functional>
+#include <numbers>
 #include <set>
 
 namespace rumble {
@@ -265,6 +266,71 @@ TEST(SpriteOutlineTest, HoldsEveryPixelThatIsNotClearAndNoMoreThanItsShapeNeeds)
     }
     EXPECT_TRUE(SpriteOutline::Of(Picture::Filled(size, Pixel(0))).empty());
     EXPECT_NEAR(AreaOf(SpriteOutline().Corners(0)), 1, 1e-6f);
+}
+
+TEST(SpriteOutlineTest, LeavesOutTheClearMiddleOfARingAndOnlyThat) {
+    const IVec2 size{64, 64};
+    const auto radius = [](IVec2 point) { return glm::length(Vec2(point) + 0.5f - 32.0f); };
+    const auto ring = [&](IVec2 point) { return radius(point) > 18 && radius(point) < 30; };
+    Picture picture = Picture::Filled(size, Pixel(0));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (ring({x, y})) picture.pixels[y * size.x + x] = Pixel(255, 255, 255, 1);
+        }
+    }
+    const SpriteOutline outline = SpriteOutline::Of(picture);
+    ASSERT_TRUE(outline.ringed());
+    const std::optional<std::array<Vec2, 8>> hole = outline.HoleCorners(0);
+    ASSERT_TRUE(hole.has_value());
+    // It spares most of the clear disc, and touches no pixel of the ring.
+    EXPECT_GT(AreaOf(*hole), 0.7f * std::numbers::pi_v<float> * std::pow(18.0f / 64, 2));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (!ring({x, y})) continue;
+            for (const Vec2& within : {Vec2(0.01f), Vec2(0.5f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)})
+                ASSERT_FALSE(InConvex(*hole, (Vec2(x, y) + within) / Vec2(size))) << x << ", " << y;
+        }
+    }
+    for (const Vec2& corner : *hole) EXPECT_TRUE(InConvex(outline.Corners(0), corner));
+    // A margin shrinks it, until it is not worth its triangles.
+    EXPECT_LT(AreaOf(*outline.HoleCorners(0.05f)), AreaOf(*hole));
+    EXPECT_FALSE(outline.HoleCorners(0.2f).has_value());
+
+    Picture disc = picture;
+    for (Pixel& pixel : disc.pixels) pixel.a = 1;
+    EXPECT_FALSE(SpriteOutline::Of(disc).ringed());
+    EXPECT_FALSE(SpriteOutline().ringed());
+}
+
+TEST(DrawListTest, ARingsTrianglesCoverItsShapeLessItsHoleOnce) {
+    const SpriteOutline::Corners8 edge{Vec2(0.2f, 0), Vec2(0.8f, 0), Vec2(1, 0.2f), Vec2(1, 0.9f),
+                                       Vec2(0.9f, 1), Vec2(0.1f, 1), Vec2(0, 0.9f), Vec2(0, 0.2f)};
+    const SpriteOutline::Corners8 hole{Vec2(0.4f, 0.3f), Vec2(0.6f, 0.3f), Vec2(0.7f, 0.4f), Vec2(0.7f, 0.6f),
+                                       Vec2(0.6f, 0.7f), Vec2(0.4f, 0.7f), Vec2(0.3f, 0.6f), Vec2(0.3f, 0.4f)};
+    SpriteOutline::Corners8 none;
+    none.fill(edge.front());
+    const Material material;
+    for (const auto& [name, inner, area] :
+         {std::tuple("a hole", hole, AreaOf(edge) - AreaOf(hole)), std::tuple("none", none, AreaOf(edge))}) {
+        std::vector<Vertex> vertices;
+        for (const auto& corners : {edge, inner}) {
+            for (const Vec2& corner : corners) vertices.push_back({.position = Vec3(corner, 0)});
+        }
+        DrawList list;
+        list.AddRings({&material}, vertices);
+        float covered = 0;
+        const std::vector<uint32_t>& indices = list.indices();
+        for (size_t at = 0; at < indices.size(); at += 3) {
+            const Vec2 a(list.vertices()[indices[at]].position);
+            const Vec2 b(list.vertices()[indices[at + 1]].position);
+            const Vec2 c(list.vertices()[indices[at + 2]].position);
+            const float triangle = ((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+            EXPECT_GT(triangle, 0) << name;
+            EXPECT_FALSE(InConvex(hole, (a + b + c) / 3.0f) && inner == hole) << name;
+            covered += triangle;
+        }
+        EXPECT_NEAR(covered, area, 1e-5f) << name;
+    }
 }
 
 TEST_F(ParticleSystemTest, AParticleDrawnAsItsOutlineShowsWhatItsSquareShowsAtEverySize) {
