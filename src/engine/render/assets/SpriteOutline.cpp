@@ -87,7 +87,9 @@ SpriteOutline::Corners8 SpriteOutline::Reach::Corners() const {
             Vec2(left, sumLeast - left)};
 }
 
-SpriteOutline::Corners8 SpriteOutline::Corners(float margin) const { return mReach.Grown(margin).Within({}).Corners(); }
+SpriteOutline::Reach SpriteOutline::Drawn(float margin) const { return mReach.Grown(margin).Within({}); }
+
+SpriteOutline::Corners8 SpriteOutline::Corners(float margin) const { return Drawn(margin).Corners(); }
 
 std::optional<SpriteOutline::Corners8> SpriteOutline::HoleCorners(float margin) const {
     if (mHole - margin < kLeastHole) return std::nullopt;
@@ -97,7 +99,7 @@ std::optional<SpriteOutline::Corners8> SpriteOutline::HoleCorners(float margin) 
                      .sum = kMiddle.x + kMiddle.y + Vec2(-diagonal, diagonal),
                      .difference = kMiddle.x - kMiddle.y + Vec2(-diagonal, diagonal)};
     // Within the shape drawn round it, so that the two are joined by the triangles between their sides.
-    return hole.Grown(-margin).Within(mReach.Grown(margin).Within({})).Corners();
+    return hole.Grown(-margin).Within(Drawn(margin)).Corners();
 }
 
 }  // namespace rumble

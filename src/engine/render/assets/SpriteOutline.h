@@ -44,6 +44,9 @@ private:
         Corners8 Corners() const;
     };
 
+    /// The shape with its sides moved out by `margin`, within the square.
+    Reach Drawn(float margin) const;
+
     Reach mReach;
     /// How far the hole reaches from the middle along u and v; 0 where there is none.
     float mHole = 0;

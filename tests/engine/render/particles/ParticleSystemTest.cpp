@@ -326,7 +326,9 @@ TEST(DrawListTest, ARingsTrianglesCoverItsShapeLessItsHoleOnce) {
             const Vec2 c(list.vertices()[indices[at + 2]].position);
             const float triangle = ((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
             EXPECT_GT(triangle, 0) << name;
-            EXPECT_FALSE(InConvex(hole, (a + b + c) / 3.0f) && inner == hole) << name;
+            if (inner == hole) {
+                EXPECT_FALSE(InConvex(hole, (a + b + c) / 3.0f)) << name;
+            }
             covered += triangle;
         }
         EXPECT_NEAR(covered, area, 1e-5f) << name;
